@@ -1,0 +1,34 @@
+#include "common/files/clearing.h"
+
+#include "common/records/paths.h"
+#include "platform/files.h"
+
+namespace {
+
+template <class Spare>
+void clear_except(const std::string& path, Spare spare) {
+    if (path.empty()) return;
+    for (const std::string& name : directory_search(path + "*.*").names) {
+        if (!spare(name)) file_remove(path + name);
+    }
+}
+
+}  // namespace
+
+void directory_clear(const std::string& path) {
+    clear_except(path, [](const std::string&) { return false; });
+}
+
+void export_directory_clear(const std::string& path) {
+    clear_except(path, [](const std::string& name) {
+        return text_lower(name).find(EXPORT_LOCK_NAME) != std::string::npos;
+    });
+}
+
+void temp_directory_clear(const PrintQueueBlock& queue) {
+    clear_except(TEMP_DIR, [&](const std::string& name) {
+        const int slot = leading_number(name);
+        return slot >= 0 && slot < PRINT_SLOTS && name == print_file_name(slot) &&
+               queue.slots[slot].waiting();
+    });
+}

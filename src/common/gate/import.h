@@ -1,0 +1,29 @@
+// The operations of SVC_IMPORT_EXPORT. Those from 1 to IMPORT_RECORDS read that record's text.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+constexpr int IMPORT_RECORDS = 63;
+constexpr int IMPORT_RECORD_SIZE = 4920;
+
+enum ImportOperation : int16_t {
+    IMPX_NEXT_TEXT = -11,
+    IMPX_RESTORE = -10,
+    IMPX_GET_ID = -9,
+    IMPX_GET_NAME = -8,
+    IMPX_CLEAR = -7,
+    IMPX_QUERY = -6,
+    IMPX_RUN_CONTROL = -5,
+    IMPX_LOAD = -4,
+    IMPX_MATCH_NAME = -3,
+    IMPX_SAVE_EXPORT = -2,
+    IMPX_SAVE_IMPORT = -1,
+};
+
+// Results below 0.
+constexpr int IMPORT_ABSENT = -1;
+constexpr int IMPORT_FAULTY = -2;
+
+// What an operation that gives a text needs for it.
+using ImportText = std::array<char, 81>;

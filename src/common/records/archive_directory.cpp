@@ -1,0 +1,42 @@
+#include "common/records/archive_directory.h"
+
+#include "common/text/text.h"
+#include "platform/files.h"
+
+namespace {
+
+constexpr size_t COUNTER_BYTES_READ = 64;
+
+// 0 unless the counter can be believed.
+int counted_number(const ArchiveDirectory& archive) {
+    Text<COUNTER_BYTES_READ> counter;
+    if (!File::open(archive.counter_path()).read(bytes_of(counter))) return 0;
+    const uint16_t number = leading_number(counter.view());
+    const bool stale = file_probe(archive.report_path(number + 1)) != FileStatus::not_found;
+    return stale ? 0 : number;
+}
+
+}  // namespace
+
+std::string ArchiveDirectory::report_path(int number) const {
+    return path + std::to_string(number) + (extension.empty() ? "" : "." + extension);
+}
+
+std::optional<int> archive_highest_number(const ArchiveDirectory& archive) {
+    int highest = counted_number(archive);
+    if (highest > 0) return highest;
+
+    const DirectorySearch search = directory_search(archive.path + "*.*");
+    if (search.status == FileStatus::failed) return std::nullopt;
+    for (const std::string& name : search.names) {
+        // A foreign file with a larger number, a date perhaps, must not close the archive.
+        const int number = leading_number(name);
+        if (number <= ARCHIVE_LAST_NUMBER) highest = std::max(highest, number);
+    }
+    return highest;
+}
+
+bool archive_write_counter(const ArchiveDirectory& archive, int highest) {
+    const std::string text = std::to_string(highest);
+    return file_replace(archive.counter_path(), bytes_of_text(text)) == FileStatus::ok;
+}

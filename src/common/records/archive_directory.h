@@ -1,0 +1,31 @@
+// An archive directory: reports named by their number, and the counter file "0" that holds the
+// highest of them.
+#pragma once
+
+#include <optional>
+
+#include "common/records/setup_block.h"
+
+constexpr int ARCHIVE_LAST_NUMBER = 65535;
+
+struct ArchiveDirectory {
+    std::string path;  // ends in a backslash; empty when the archive isn't set up
+    std::string extension;
+
+    std::string report_path(int number) const;
+    std::string counter_path() const { return path + "0"; }
+};
+
+inline ArchiveDirectory archive_1(const SetupBlock& setup) {
+    return {setup.archive_path_1.str(), setup.archive_ext_1.str()};
+}
+
+inline ArchiveDirectory archive_2(const SetupBlock& setup) {
+    return {setup.archive_path_2.str(), setup.archive_ext_2.str()};
+}
+
+// The highest number in use, 0 in an empty or missing directory; the next report gets one more.
+// None when the directory has to be searched and can't be.
+std::optional<int> archive_highest_number(const ArchiveDirectory& archive);
+
+bool archive_write_counter(const ArchiveDirectory& archive, int highest);

@@ -1,0 +1,52 @@
+#include "common/ui/screen_kit.h"
+
+#include <vector>
+
+#include "common/gate/client.h"
+#include "common/ui/message_band.h"
+#include "platform/clock.h"
+
+void status_popup(std::string_view text) {
+    constexpr int WIDEST = 560;
+    const int width = 16 * text.size();
+    if (width > WIDEST) return;
+    const int x = 300 - width / 2;
+    const Rect box = rect(x, 260, x + width + 40, 280);
+    draw_bar(GREEN, box);
+    draw_frame(LIGHT_GRAY, box);
+    draw_text(caption(LIGHT_GRAY), 320, 270, text);
+}
+
+std::string exam_date_text(int64_t time) {
+    const DateTime at = date_time_of(time);
+    return text_printf("%2d/%02d/%04d %2d:%02d %s", at.month, at.day, at.year,
+                       (at.hour + 11) % 12 + 1, at.minute, at.hour < 12 ? "AM" : "PM");
+}
+
+void btn_draw_table_svc(const ButtonRecord* table) {
+    gfx_setcolor(WHITE);
+    gfx_settextstyle(1);
+    for (; table->box.x1 >= 0; ++table) svc_draw_button(*table);
+}
+
+void btn_face_redraw(const ButtonRecord& record) {
+    constexpr int INSET = 8;
+    const auto [x1, y1, x2, y2] = record.box;
+    draw_bar(LIGHT_CYAN, rect(x1 + INSET, y1 + INSET, x2 - INSET, y2 - INSET));
+    draw_text(caption(BLACK), (x2 - x1) / 2 + x1, (y2 - y1) / 2 + y1, record.label);
+    gfx_settextjustify(Horizontal::left, Vertical::top);
+}
+
+void btn_ok_message_box(std::string_view text, uint16_t key) {
+    const auto [x1, y1, x2, y2] = MESSAGE_BAND;
+    std::vector<uint8_t> behind(gfx_imagesize(x1, y1, x2, y2));
+    gfx_getimage(x1, y1, x2, y2, behind);
+
+    const auto buttons = message_buttons(key);
+    draw_message_band(text);
+    btn_draw_table_svc(buttons.data());
+    while (svc_poll_input(buttons.data()) != BTN_MESSAGE_OK) {
+    }
+    svc_wait_release(buttons.data());
+    gfx_putimage(x1, y1, behind);
+}

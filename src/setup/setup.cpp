@@ -1,0 +1,30 @@
+// SETUP: the System Data screen without the shell, for a station whose shell can't start.
+
+#include "common/ui/key_buttons.h"
+#include "common/ui/start_graphics.h"
+#include "common/ui/system_data.h"
+#include "platform/programs.h"
+
+namespace {
+
+int held_index = NO_RECORD;
+
+int setup_poll_keys(const ButtonRecord* table) {
+    return poll_bios_keys(table, held_index, true);
+}
+
+void wait_release(const ButtonRecord* table) {
+    while (held_index != NO_RECORD) setup_poll_keys(table);
+}
+
+}  // namespace
+
+PROGRAM_ENTRY int setup_main(Arguments /*arguments*/) {
+    SetupBlock setup;
+    setup_block_load(setup);
+    start_graphics();
+    sysdata_edit(setup, {setup_poll_keys, [] {}}, wait_release);
+    gfx_restorecrtmode();
+    setup_block_save(setup);
+    return 0;
+}

@@ -1,0 +1,145 @@
+#include "shell/import_context.h"
+
+#include "common/files/clearing.h"
+#include "platform/files.h"
+#include "shell/devices/spooler.h"
+#include "shell/launcher.h"
+#include "shell/settings.h"
+
+namespace {
+
+constexpr std::string_view IMPORT_FILE = "IMPORT.DAT";
+constexpr std::string_view EXPORT_FILE = "EXPORT.DAT";
+
+using ImportRecord = Text<IMPORT_RECORD_SIZE>;
+
+struct ImportContext {
+    ImportedPatient patient;
+    ImportRecord record;  // the one read last
+    size_t continue_at = 0;
+};
+
+ImportContext context;
+
+std::string in_import_directory(std::string_view name) {
+    return settings.setup.patient_import_path.str() + std::string(name);
+}
+
+// The target is replaced whole or not at all. The status is the source's when that fails.
+FileStatus copy_file_blocks(std::string_view source, std::string_view target) {
+    std::vector<uint8_t> content;
+    if (const FileStatus status = file_read_all(source, content); status != FileStatus::ok)
+        return status;
+    return file_replace(target, content) == FileStatus::ok ? FileStatus::ok : FileStatus::failed;
+}
+
+int give_text(std::string_view text, char* buffer) {
+    const size_t length = text.copy(buffer, ImportText().size() - 1);
+    buffer[length] = '\0';
+    return length;
+}
+
+int next_text(char* buffer) {
+    const std::string_view text = context.record.view();
+    const int length = give_text(text.substr(std::min(context.continue_at, text.size())), buffer);
+    context.continue_at += length;
+    return length;
+}
+
+int read_record(int number, char* buffer) {
+    if (context.patient.name.empty()) return IMPORT_ABSENT;
+    File file = File::open(in_import_directory(IMPORT_FILE));
+    if (!file) return IMPORT_ABSENT;
+    file.seek((number - 1) * IMPORT_RECORD_SIZE);
+    context.continue_at = 0;
+    if (file.read_exactly(bytes_of(context.record))) return next_text(buffer);
+    context.record = {};
+    return IMPORT_FAULTY;
+}
+
+int load() {
+    context.patient.name = {};
+    File file = File::open(in_import_directory(IMPORT_FILE));
+    if (!file) return IMPORT_ABSENT;
+    std::array<ImportRecord, 3> records;
+    if (!file.read_exactly(bytes_of(records))) return IMPORT_FAULTY;
+    context.patient = {records[0].view(), records[1].view(), records[2].view()};
+    return 0;
+}
+
+// Once an exam has import data of its own, nothing of the last patient's may stay in its place.
+int restore(std::string_view exam_file) {
+    const size_t dot = exam_file.find('.');
+    const std::string stem =
+        settings.setup.data_dir.str() +
+        std::string(dot == std::string_view::npos ? exam_file : exam_file.substr(0, dot + 1));
+    const FileStatus imported = copy_file_blocks(stem + "imp", in_import_directory(IMPORT_FILE));
+    const FileStatus exported = copy_file_blocks(stem + "exp", in_import_directory(EXPORT_FILE));
+    if (imported != FileStatus::not_found && exported != FileStatus::ok)
+        file_remove(in_import_directory(EXPORT_FILE));
+    if (imported != FileStatus::failed) return load();
+    file_remove(in_import_directory(IMPORT_FILE));
+    context.patient = {};
+    return IMPORT_ABSENT;
+}
+
+int run_control() {
+    const SetupBlock& setup = settings.setup;
+    temp_directory_clear(print_queue());
+    const SpawnResult result = launch_with_window_mode(
+        {setup.patient_import_control.str(), setup.patient_import_path.str(),
+         std::to_string(setup.patient_import_code), '"' + setup.patient_import_text.str() + '"'});
+    return result.started() ? 0 : IMPORT_ABSENT;
+}
+
+int with_given_text(int operation, std::string_view text) {
+    if (operation == IMPX_RESTORE) return restore(text);
+    if (operation == IMPX_MATCH_NAME)
+        return text.starts_with(context.patient.name.view()) ? 0 : IMPORT_ABSENT;
+    copy_file_blocks(in_import_directory(operation == IMPX_SAVE_IMPORT ? IMPORT_FILE : EXPORT_FILE),
+                     text);
+    return 0;
+}
+
+int without_given_text(int operation, char* buffer) {
+    const ImportedPatient& patient = context.patient;
+    switch (operation) {
+    case IMPX_GET_NAME:
+    case IMPX_GET_ID:
+        if (buffer == nullptr) return IMPORT_ABSENT;
+        give_text((operation == IMPX_GET_NAME ? patient.name : patient.id).view(), buffer);
+        return 0;
+    case IMPX_CLEAR:
+        directory_clear(in_import_directory(""));
+        context.patient.name = {};
+        return 0;
+    case IMPX_QUERY:
+        return !patient.name.empty() && File::open(in_import_directory(IMPORT_FILE))
+                   ? 0
+                   : IMPORT_ABSENT;
+    case IMPX_RUN_CONTROL: return run_control();
+    case IMPX_LOAD: return load();
+    case IMPX_NEXT_TEXT: return buffer != nullptr ? next_text(buffer) : IMPORT_FAULTY;
+    default:
+        const bool is_record = operation >= 1 && operation <= IMPORT_RECORDS;
+        return is_record && buffer != nullptr ? read_record(operation, buffer) : IMPORT_FAULTY;
+    }
+}
+
+}  // namespace
+
+ImportedPatient& imported_patient() {
+    return context.patient;
+}
+
+int shell_import_export(int operation, char* buffer) {
+    const SetupBlock& setup = settings.setup;
+    if (setup.patient_import_path.empty() || setup.patient_import_control.empty())
+        return IMPORT_ABSENT;
+    if (operation == IMPX_RESTORE || operation == IMPX_MATCH_NAME ||
+        operation == IMPX_SAVE_IMPORT || operation == IMPX_SAVE_EXPORT) {
+        return buffer != nullptr ? with_given_text(operation, buffer) : IMPORT_ABSENT;
+    }
+    if (buffer != nullptr) buffer[0] = '\0';
+    return without_given_text(operation, buffer);
+}

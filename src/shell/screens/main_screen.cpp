@@ -1,0 +1,114 @@
+#include "shell/screens/main_screen.h"
+
+#include <optional>
+
+#include "common/ui/button_drawing.h"
+#include "common/ui/message_band.h"
+#include "shell/devices/digital_io.h"
+#include "shell/devices/firmware_check.h"
+#include "shell/import_context.h"
+#include "shell/input/poll.h"
+#include "shell/launcher.h"
+#include "shell/screens/confirm.h"
+#include "shell/screens/main_screen_view.h"
+#include "shell/screens/setup_menus.h"
+#include "shell/settings.h"
+
+namespace {
+
+bool import_code_has(ImportCode bit) {
+    return (settings.setup.patient_import_code & bit) != 0;
+}
+
+// An exam leaves the module in any state.
+void run_exams(Launch entry) {
+    launch_program(entry);
+    shell_check_module();
+}
+
+void show_import_error() {
+    constexpr auto BUTTONS = message_buttons(KEY_ENTER);
+    draw_message_band("ERR running import control.");
+    btn_draw_table(BUTTONS.data());
+    shell_wait_for(BUTTONS.data(), BTN_MESSAGE_OK);
+}
+
+void run_import() {
+    imported_patient() = {};
+    if (import_code_has(IMPORT_CLEAR_BEFORE_RUN)) shell_import_export(IMPX_CLEAR);
+    if (shell_import_export(IMPX_RUN_CONTROL) < 0) return show_import_error();
+    if (shell_import_export(IMPX_LOAD) < 0) return;
+    if (imported_patient().name.empty()) {
+        shell_import_export(IMPX_CLEAR);
+    } else if (import_code_has(IMPORT_GOES_ON_TO_STUDIES)) {
+        run_exams(Launch::studies);
+    }
+}
+
+void let_input_settle() {
+    shell_wait_release(main_buttons());
+    shell_flush_input(main_buttons());
+}
+
+// Esc always works while the module isn't ready, since nothing else does.
+bool exit_is_allowed() {
+    if (!module_ready()) return true;
+    let_input_settle();
+    const int menu = settings.setup.start_menu;
+    return menu >= START_MENU_EXIT && menu <= START_MENU_SHUTDOWN;
+}
+
+// The choices that take over the screen. Returns whether the operator chose Exit System.
+bool go_to(int event) {
+    shell_wait_release(main_buttons());
+    if (!module_ready() && event != BTN_WINDOWS_MODE) return false;
+    if (event == BTN_SETUP && shell_confirm() && setup_menu()) {
+        let_input_settle();
+        return true;
+    }
+    if (event == BTN_STUDIES) run_exams(Launch::studies);
+    if (event == BTN_TEMP_FILES) run_exams(Launch::temp_files);
+    if (event == BTN_LOOKUP) launch_program(Launch::lookup);
+    if (event == BTN_IMPORT) run_import();
+    main_screen_draw();
+    return false;
+}
+
+std::optional<Leaving> act_on(int event) {
+    bool exits = false;
+    switch (event) {
+    case BTN_CONTRAST_UP: lcd_contrast_up(); break;
+    case BTN_CONTRAST_DOWN: lcd_contrast_down(); break;
+    case BTN_SHUTDOWN: return Leaving::shutdown;
+    case BTN_EXIT: exits = exit_is_allowed(); break;
+    case BTN_SETUP:
+    case BTN_STUDIES:
+    case BTN_TEMP_FILES:
+    case BTN_LOOKUP:
+    case BTN_WINDOWS_MODE:
+    case BTN_IMPORT: exits = go_to(event); break;
+    default: break;
+    }
+    return exits ? std::optional(Leaving::exit) : std::nullopt;
+}
+
+}  // namespace
+
+Leaving main_screen_run() {
+    shell_import_export(IMPX_LOAD);
+    bool auto_import_pending = import_code_has(IMPORT_RUNS_BY_ITSELF);
+    main_screen_draw();
+    while (true) {
+        int event = shell_poll_input(main_buttons());
+        if (!module_ready()) {
+            main_screen_show_check();
+            fw_check_step();
+            if (module_ready()) main_screen_draw();
+        }
+        if (auto_import_pending && module_ready() && event != BTN_EXIT) {
+            auto_import_pending = false;
+            event = BTN_IMPORT;
+        }
+        if (const auto leaving = act_on(event)) return *leaving;
+    }
+}

@@ -1,0 +1,14 @@
+#include "shell/settings.h"
+
+void settings_load() {
+    SetupBlock& setup = settings.setup;
+    setup_block_load(setup);
+    settings.lcd_contrast_level = setup.lcd_contrast;
+    settings.touch_transform = {setup.touch_x_offset, setup.touch_x_scale, setup.touch_y_offset,
+                                setup.touch_y_scale};
+}
+
+void settings_save() {
+    settings.setup.lcd_contrast = settings.lcd_contrast_level;
+    setup_block_save(settings.setup);
+}

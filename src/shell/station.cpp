@@ -1,0 +1,125 @@
+// STATION: the resident shell. It brings the devices up, runs the main screen, and takes them down
+// in the reverse order. The gate exists only while every device behind it is open.
+
+#include "common/files/clearing.h"
+#include "common/link/commands.h"
+#include "common/link/firmware.h"
+#include "common/records/paths.h"
+#include "common/ui/start_graphics.h"
+#include "platform/bios.h"
+#include "platform/console.h"
+#include "platform/programs.h"
+#include "shell/devices/digital_io.h"
+#include "shell/devices/firmware_check.h"
+#include "shell/devices/module_port.h"
+#include "shell/devices/remote.h"
+#include "shell/devices/spooler.h"
+#include "shell/devices/touch_screen.h"
+#include "shell/gate.h"
+#include "shell/host_bridge.h"
+#include "shell/import_context.h"
+#include "shell/launcher.h"
+#include "shell/screens/main_screen.h"
+#include "shell/serial/driver_client.h"
+#include "shell/settings.h"
+#include "shell/timers/procedure_timer.h"
+#include "shell/timers/shell_timers.h"
+
+namespace {
+
+enum ExitCode {
+    EXIT_NORMAL = 0,
+    EXIT_SHUTDOWN = 1,
+    EXIT_NO_MODULE_PORT = 1,
+    EXIT_NO_REMOTE_PORT = 2
+};
+
+bool shell_start_graphics() {
+    start_graphics();
+    gfx_setlinestyle(SOLID_LINE, 1);
+    ptimer_reset();
+    const int result = serdrv_init();
+    if (result != 0) {
+        console_write(text_printf("pci serial port initialize got %d\n", result));
+        console_read_key();
+    }
+    return result == 0;
+}
+
+// EXIT_NORMAL when all that the station can't do without is open.
+ExitCode open_ports() {
+    if (!link_port_open()) return EXIT_NO_MODULE_PORT;
+    shell_module_send(LINK_CMD_STOP);
+    if (!remote_port_open()) {
+        link_port_close();
+        return EXIT_NO_REMOTE_PORT;
+    }
+    touch_port_open();
+    return EXIT_NORMAL;
+}
+
+void start_services() {
+    spool_install();
+    shell_select_cuffs(0);
+    settings.setup.data_dir = DATA_DIR;
+    shell_start_timers();
+    shell_install_gate();
+    lcd_contrast_send(settings.lcd_contrast_level);
+    if ((settings.setup.patient_import_code & IMPORT_CLEAR_AT_START) != 0)
+        shell_import_export(IMPX_CLEAR);
+    directory_clear(TEMP_DIR);
+}
+
+// Why the firmware image is of no use; null when it is loaded or not needed.
+const char* prepare_module() {
+    if (settings.setup.vascular_module_present == 0) return nullptr;
+    const char* fault = fw_load_image();
+    if (fault == nullptr) shell_module_send(LINK_CMD_STOP);
+    return fault;
+}
+
+void shut_down() {
+    const SetupBlock& setup = settings.setup;
+    shell_remove_gate();
+    shell_stop_timers();
+    speaker_off();
+    spool_finish();
+    touch_port_close();
+    remote_port_close();
+    link_port_close();
+    shell_nt_unregister();
+    if ((setup.export_code_1 & EXPORT_CLEAR_AT_END) != 0)
+        export_directory_clear(setup.export_path_1.str());
+    if ((setup.export_code_2 & EXPORT_CLEAR_AT_END) != 0)
+        export_directory_clear(setup.export_path_2.str());
+    gfx_restorecrtmode();
+}
+
+}  // namespace
+
+PROGRAM_ENTRY int station_main(Arguments arguments) {
+    if (arguments.size() > 1) {
+        launch_setup();
+        return EXIT_NORMAL;
+    }
+    settings_load();
+    if (!shell_start_graphics()) return EXIT_NO_MODULE_PORT;
+    shell_nt_register();
+    if (const ExitCode failure = open_ports()) {
+        shell_nt_unregister();
+        gfx_restorecrtmode();
+        return failure;
+    }
+    start_services();
+
+    const char* firmware_fault = prepare_module();
+    const Leaving leaving = firmware_fault == nullptr ? main_screen_run() : Leaving::exit;
+    shut_down();
+    if (firmware_fault != nullptr) {
+        console_write("The module's firmware image " + std::string(FIRMWARE_PATH) + " " +
+                      firmware_fault + ".\n");
+    }
+    if (leaving == Leaving::exit) return EXIT_NORMAL;
+    run_command(settings.setup.shut_down_run.str());
+    return EXIT_SHUTDOWN;
+}
