@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "common/gate/client.h"
+#include "support/station.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+std::string import_file(const std::vector<std::string>& records) {
+    std::string file;
+    for (const std::string& record : records)
+        file += record + std::string(4920 - record.size(), '\0');
+    return file;
+}
+
+class Import : public testing::Test {
+protected:
+    Import() {
+        station.make_directory("C:\\IN");
+        station.change_setup([](SetupBlock& setup) {
+            setup.patient_import_control = "C:\\PROGRAMS\\FETCH";
+            setup.patient_import_path = "C:\\IN\\";
+        });
+    }
+
+    Station station;
+};
+
+TEST_F(Import, AProgramOnTheDriveFillsThePatientGrid) {
+    station.write_text("C:\\READY", import_file({"DOE JANE", "A-17", "Ward 3"}));
+    station.write_program("C:\\PROGRAMS\\FETCH",
+                          R"(cp "$STATION_DRIVE_C/READY" "$STATION_DRIVE_C/IN/import.dat")");
+    const Outcome run =
+        station.run({"STATION"}, "wait 500; touch 300 450; screenshot grid; key esc");
+    EXPECT_THAT(run.programs(), Contains("run FETCH C:\\IN\\ 0 \"Other Text\""));
+    const Screen grid = station.screen("grid");
+    EXPECT_EQ(grid.find("DOE JANE"), (FoundText{0, 234, WHITE, Face::list}));
+    EXPECT_EQ(grid.find("A-17"), (FoundText{240, 234, WHITE, Face::list}));
+    EXPECT_EQ(grid.find("Other Text"), (FoundText{480, 216, WHITE, Face::list}));
+
+    station.stand_ins["EXAMDESK"] = [](Arguments) { return 0; };
+    station.change_setup([](SetupBlock& setup) {
+        setup.patient_import_code = IMPORT_RUNS_BY_ITSELF | IMPORT_GOES_ON_TO_STUDIES;
+    });
+    EXPECT_THAT(station.run({"STATION"}, "wait 500; key esc").programs(),
+                Contains("run EXAMDESK M"));
+}
+
+TEST_F(Import, AMissingProgramIsReported) {
+    EXPECT_EQ(
+        station.run({"STATION"}, "wait 500; key i; screenshot error; key enter; key esc").exit_code,
+        0);
+    EXPECT_TRUE(station.screen("error").shows("ERR running import control."));
+}
+
+TEST_F(Import, ARecordIsReadInPiecesThatStopAtItsEnd) {
+    station.write_text("C:\\IN\\IMPORT.DAT",
+                       import_file({"SMITH", "1", "", std::string(4920, 'x')}));
+    station.run_child("", [] {
+        ImportText text;
+        EXPECT_EQ(svc_import_export(IMPX_MATCH_NAME, "SMITH JOHN"), 0);
+        EXPECT_EQ(svc_import_export(IMPX_MATCH_NAME, "SMYTH"), -1);
+        EXPECT_EQ(svc_import_export(4, text), 80);
+        for (int piece = 1; piece < 61; ++piece)
+            EXPECT_EQ(svc_import_export(IMPX_NEXT_TEXT, text), 80);
+        EXPECT_EQ(svc_import_export(IMPX_NEXT_TEXT, text), 40);
+        EXPECT_EQ(svc_import_export(IMPX_NEXT_TEXT, text), 0);
+        for (const int record : {0, 5, 64}) EXPECT_EQ(svc_import_export(record, text), -2);
+    });
+}
+
+TEST_F(Import, RestoringAnExamLeavesNothingOfTheLastPatient) {
+    station.write_text("C:\\IN\\IMPORT.DAT", import_file({"LAST", "", ""}));
+    station.write_text("C:\\IN\\EXPORT.DAT", "of the last patient");
+    station.write_text("C:\\DATA\\12.IMP", import_file({"THIS", "", ""}));
+    station.run_child("", [&] {
+        {
+            const FileFault fault(fail_every(FileOperation::write, "3.imp"));
+            svc_import_export(IMPX_SAVE_IMPORT, "C:\\DATA\\3.imp");
+            EXPECT_THAT(station.list("C:\\DATA"), ElementsAre("12.IMP"));
+        }
+        ImportText name;
+        EXPECT_EQ(svc_import_export(IMPX_RESTORE, "12.PDF"), 0);
+        svc_import_export(IMPX_GET_NAME, name);
+        EXPECT_STREQ(name.data(), "THIS");
+        EXPECT_THAT(station.list("C:\\IN"), ElementsAre("IMPORT.DAT"));
+
+        const FileFault fault(fail_every(FileOperation::read, "12.imp"));
+        EXPECT_EQ(svc_import_export(IMPX_RESTORE, "12.PDF"), -1);
+        EXPECT_EQ(svc_import_export(IMPX_QUERY), -1);
+    });
+}
+
+TEST_F(Import, SparesWaitingPrintJobs) {
+    station.run_child("", [&] {
+        for (const char* name : {"01.PRT", "02.PRT", "03.PRT", "TEXT.TMP"})
+            station.write_text(std::string("C:\\TEMP\\") + name, "");
+        svc_print_queue().slots = {{{}, {1, SLOT_QUEUED}, {1, SLOT_PRINTING}, {0, SLOT_DONE}}};
+        svc_import_export(IMPX_RUN_CONTROL);
+    });
+    EXPECT_THAT(station.list("C:\\TEMP"), ElementsAre("01.PRT", "02.PRT"));
+}
+
+}  // namespace
