@@ -1,0 +1,28 @@
+// What each type of protocol record puts on the page. Those that can fail give false for an invalid
+// record, and when a scratch file can't be written.
+#pragma once
+
+#include <functional>
+
+#include "common/records/page_rules.h"
+#include "common/records/study_layout.h"
+#include "pagegen/page/page.h"
+
+// The text of a record of the imported patient data, when there is one.
+using ImportReader = std::function<std::optional<std::string>(int record)>;
+
+// A record that names no place in the header is left out.
+void page_waveform_channel(Page& page, ChannelLayout layout, const TestDataRecord& test);
+void page_pressure_value(Page& page, const SoloCuffRecord& record, const TestDataRecord& test);
+void page_pressure_value(Page& page, const PairCuffRecord& record, const TestDataRecord& test);
+
+bool page_text_field(Page& page, const TextRecord& record, const ImportReader& read_import);
+
+// These are on the page even when their test wasn't taken. The test is all zeros then.
+bool page_note_text(Page& page, const NoteRecord& record, const TestDataRecord& test);
+bool page_heat_text(Page& page, const HeatRecord& record, const TestDataRecord& test);
+bool page_timer_texts(Page& page, const TimerRecord& record, const TestDataRecord& test,
+                      bool has_data);
+
+bool page_graphic(Page& page, const GraphicRecord& record);
+bool page_lines(Page& page, const LinesRecord& record);
