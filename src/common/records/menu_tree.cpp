@@ -15,6 +15,11 @@ bool menu_tree_walk(const MenuTree& tree, int node, std::vector<bool>& reached) 
     return true;
 }
 
+std::nullopt_t refuse(MenuFault why, MenuFault* fault) {
+    if (fault != nullptr) *fault = why;
+    return std::nullopt;
+}
+
 }  // namespace
 
 int16_t menu_record_checksum(const MenuTreeRecord& record) {
@@ -25,19 +30,19 @@ int16_t menu_record_checksum(const MenuTreeRecord& record) {
     return sum;
 }
 
-std::optional<MenuTree> menu_tree_parse(std::span<const uint8_t> content) {
+std::optional<MenuTree> menu_tree_parse(std::span<const uint8_t> content, MenuFault* fault) {
     const size_t count = content.size() / (2 * MENU_RECORD_SIZE);
-    if (count > MENU_MAX_RECORDS) return std::nullopt;
-    const auto records = content.first(count * MENU_RECORD_SIZE);
-    if (!std::ranges::equal(records, content.subspan(records.size(), records.size()))) {
-        return std::nullopt;
-    }
+    if (count > MENU_MAX_RECORDS) return refuse(MenuFault::too_many_records, fault);
 
     MenuTree tree(std::max<size_t>(count, 1));
     for (size_t i = 0; i < count; ++i) {
-        std::ranges::copy(records.subspan(i * MENU_RECORD_SIZE, MENU_RECORD_SIZE),
-                          bytes_of(tree[i]).begin());
-        if (menu_record_checksum(tree[i]) != tree[i].checksum) return std::nullopt;
+        const auto record = content.subspan(i * MENU_RECORD_SIZE, MENU_RECORD_SIZE);
+        const auto mirror = content.subspan((count + i) * MENU_RECORD_SIZE, MENU_RECORD_SIZE);
+        std::ranges::copy(record, bytes_of(tree[i]).begin());
+        if (menu_record_checksum(tree[i]) != tree[i].checksum) {
+            return refuse(MenuFault::bad_checksum, fault);
+        }
+        if (!std::ranges::equal(record, mirror)) return refuse(MenuFault::mismatch, fault);
     }
     // A root that is a study entry has no children, whatever its count says.
     if (!tree[0].is_submenu()) tree[0].child_count = 0;
@@ -45,12 +50,13 @@ std::optional<MenuTree> menu_tree_parse(std::span<const uint8_t> content) {
     std::vector<bool> reached(tree.size());
     const bool sound = menu_tree_walk(tree, 0, reached) &&
                        std::find(reached.begin(), reached.end(), false) == reached.end();
-    return sound ? std::optional(tree) : std::nullopt;
+    return sound ? std::optional(tree) : refuse(MenuFault::bad_links, fault);
 }
 
-std::optional<MenuTree> menu_tree_load() {
+std::optional<MenuTree> menu_tree_load(MenuFault* fault) {
     // One record pair more than is allowed is enough to refuse the file.
     std::vector<uint8_t> content((MENU_MAX_RECORDS + 1) * 2 * MENU_RECORD_SIZE);
     const std::optional<size_t> size = File::open(MENU_TREE_PATH).read(content);
-    return size ? menu_tree_parse(std::span(content).first(*size)) : std::nullopt;
+    if (!size) return refuse(MenuFault::unreadable, fault);
+    return menu_tree_parse(std::span(content).first(*size), fault);
 }

@@ -29,8 +29,11 @@ using MenuTree = std::vector<MenuTreeRecord>;
 
 int16_t menu_record_checksum(const MenuTreeRecord& record);
 
-// None when the content breaks a rule.
-std::optional<MenuTree> menu_tree_parse(std::span<const uint8_t> content);
+enum class MenuFault : uint8_t { unreadable, too_many_records, bad_checksum, mismatch, bad_links };
+
+// None when the content breaks a rule; `fault`, if given, is then set to the first that it breaks.
+std::optional<MenuTree> menu_tree_parse(std::span<const uint8_t> content,
+                                        MenuFault* fault = nullptr);
 
 // None when the file is missing, unreadable or corrupt.
-std::optional<MenuTree> menu_tree_load();
+std::optional<MenuTree> menu_tree_load(MenuFault* fault = nullptr);
