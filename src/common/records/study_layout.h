@@ -87,7 +87,8 @@ struct NoteRecord {
     I16 place_y;
     uint8_t note_flags = 0;
     uint8_t note_label_attr = 0;
-    Text<82> note_label;
+    Text<81> note_label;
+    uint8_t note_keep_line = 0;  // not 0: the text is looked for on the line of its label
     uint8_t note_text_attr = 0;
     Unused<82> unused_121{};
     uint8_t source_step = 0;
