@@ -18,8 +18,8 @@ int counted_number(const ArchiveDirectory& archive) {
 
 }  // namespace
 
-std::string ArchiveDirectory::report_path(int number) const {
-    return path + std::to_string(number) + (extension.empty() ? "" : "." + extension);
+std::string ArchiveDirectory::named_path(const std::string& base_name) const {
+    return path + base_name + (extension.empty() ? "" : "." + extension);
 }
 
 std::optional<int> archive_highest_number(const ArchiveDirectory& archive) {

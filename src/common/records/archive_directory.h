@@ -12,7 +12,8 @@ struct ArchiveDirectory {
     std::string path;  // ends in a backslash; empty when the archive isn't set up
     std::string extension;
 
-    std::string report_path(int number) const;
+    std::string named_path(const std::string& base_name) const;  // adds the extension
+    std::string report_path(int number) const { return named_path(std::to_string(number)); }
     std::string counter_path() const { return path + "0"; }
 };
 
