@@ -11,7 +11,7 @@ struct Protocol {
     std::string file_name;
     size_t count = 0;
     std::array<StudyRecord, STUDY_MAX_RECORDS> records;  // the file's record 1 comes first
-    std::vector<ChannelLayout> channels;  // of the waveform records among them
+    std::vector<ChannelLayout> channels;                 // of the waveform records among them
 
     std::span<const StudyRecord> loaded() const { return std::span(records).first(count); }
 

@@ -100,9 +100,10 @@ bool ident_match_waveforms(const ArchivedReport& report, const Protocol& protoco
 bool ident_match_pressures(const ArchivedReport& report, const Protocol& protocol) {
     Claims claims{};
     return std::ranges::all_of(report.header.value_labels, [&](const ValueLabel& label) {
-        return !label.used() || claim_record(protocol.loaded(), claims, [&](const StudyRecord& record) {
-            return ident_match_value_label(label, record);
-        });
+        return !label.used() ||
+               claim_record(protocol.loaded(), claims, [&](const StudyRecord& record) {
+                   return ident_match_value_label(label, record);
+               });
     });
 }
 

@@ -16,7 +16,8 @@ bool is_colour_or_end(uint8_t byte) {
 int gain_width(const ChannelLayout& channel) {
     const GainKind kind = channel.trace.gain_kind;
     switch (channel.family) {
-    case WaveformFamily::volume: return kind != GAIN_KIND_FACTOR ? GAIN_IN_MMHG_WIDTH : NUMBER_WIDTH;
+    case WaveformFamily::volume:
+        return kind != GAIN_KIND_FACTOR ? GAIN_IN_MMHG_WIDTH : NUMBER_WIDTH;
     case WaveformFamily::doppler: return kind == GAIN_KIND_HZ ? GAIN_IN_HZ_WIDTH : NUMBER_WIDTH;
     default: return NUMBER_WIDTH;
     }

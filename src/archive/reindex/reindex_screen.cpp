@@ -73,9 +73,10 @@ void count_down(const CompressCounters& counters) {
     svc_wait_release(MENU_BUTTONS.data());
     for (int ticks = 1; ticks <= COUNTDOWN_TICKS; ++ticks) {
         wait_for_tick();
-        reindex_compress_progress("Compression Complete", counters,
-                                  text_printf("Full Reindex will begin automatically in %i seconds.",
-                                              (COUNTDOWN_TICKS - ticks) / TICKS_PER_SECOND));
+        reindex_compress_progress(
+            "Compression Complete", counters,
+            text_printf("Full Reindex will begin automatically in %i seconds.",
+                        (COUNTDOWN_TICKS - ticks) / TICKS_PER_SECOND));
     }
 }
 
