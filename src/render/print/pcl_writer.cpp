@@ -72,6 +72,7 @@ std::string compress(std::span<const uint8_t> bytes) {
         return at + 1 < bytes.size() && bytes[at] == bytes[at + 1];
     };
     std::string data;
+    data.reserve(2 * bytes.size());
     for (size_t at = 0, length = 0; at < bytes.size(); at += length) {
         const size_t longest = std::min(LONGEST_RUN, bytes.size() - at);
         length = 1;

@@ -8,14 +8,12 @@ constexpr int DASH_LENGTH = 2;
 
 std::vector<Stroke> strokes_of(std::span<const uint8_t> levels) {
     std::vector<Stroke> strokes;
-    uint8_t previous = levels.empty() ? 0 : levels.front();
-    for (const uint8_t level : levels) {
-        const bool flat = level == previous;
-        const uint8_t lowest = flat ? level : std::min(level, previous) + 1;
-        const uint8_t extent = std::max(level, previous) - lowest;
-        strokes.push_back({lowest, extent, flat});
-        previous = level;
+    for (int pixel = 0; pixel < std::ssize(levels); ++pixel) {
+        const auto [low, high] = std::minmax(levels[std::max(pixel - 1, 0)], levels[pixel]);
+        const bool flat = low == high;
+        strokes.push_back({pixel, static_cast<uint8_t>(flat ? low : low + 1), high, flat});
     }
+    std::ranges::sort(strokes, {}, &Stroke::highest);
     return strokes;
 }
 
@@ -23,8 +21,8 @@ void row_draw_pattern_line(const WaveformBox& box, Row& row) {
     const BoxStyle& style = box.style;
     const uint8_t kind = style.grid_row_kinds[box.grid_phase];
     if (kind == GRID_DASHES) {
-        for (int x = 0; x < box.width; x += 2 * DASH_LENGTH) {
-            row.fill(box.column + x, std::min(DASH_LENGTH, box.width - x), style.grid_colour);
+        for (int x = 0; x < box.width; ++x) {
+            if (x / DASH_LENGTH % 2 == 0) row.put(box.column + x, style.grid_colour);
         }
     } else if (kind != GRID_EMPTY) {
         for (const int x : kind == GRID_1MM ? style.grid_dots_1mm : style.grid_dots_5mm) {
@@ -34,26 +32,22 @@ void row_draw_pattern_line(const WaveformBox& box, Row& row) {
     }
 }
 
-template <class Inks>
-void draw_strokes(const WaveformBox& box, Row& row, Inks inks) {
-    const auto first = box.strokes.begin();
-    const auto end = box.strokes.end();
-    for (auto at = first; (at = std::find_if(at, end, inks)) != end; ++at) {
-        row.fill(box.column + (at - first), box.style.pen_width, box.style.ink);
+void descend_to(WaveformBox& box, int level, bool extra_flat) {
+    while (!box.strokes_below.empty() && box.strokes_below.back().highest >= level) {
+        box.strokes_begun.push_back(box.strokes_below.back());
+        box.strokes_below.pop_back();
     }
+    std::erase_if(box.strokes_begun, [&](const Stroke& stroke) {
+        return stroke.lowest > (extra_flat && stroke.flat ? level + 1 : level);
+    });
 }
 
-void row_draw_trace(const WaveformBox& box, int level, bool extra_flat, Row& row) {
+void row_draw_trace(const WaveformBox& box, int level, Row& row) {
     if (level == box.reference_level) return row.fill(box.column, box.width, box.style.ink);
     if (box.has_grid) row_draw_pattern_line(box, row);
-    // A level below the stroke wraps round to more than any extent.
-    draw_strokes(box, row, [level](const Stroke& stroke) {
-        return static_cast<unsigned>(level - stroke.lowest) <= stroke.extent;
-    });
-    if (!extra_flat) return;
-    draw_strokes(box, row, [level](const Stroke& stroke) {
-        return stroke.lowest == level + 1 && stroke.flat;
-    });
+    for (const Stroke& stroke : box.strokes_begun) {
+        row.fill(box.column + stroke.pixel, box.style.pen_width, box.style.ink);
+    }
 }
 
 }  // namespace
@@ -67,7 +61,7 @@ WaveformBox waveform_box(const ChannelSlot& slot, const BoxStyle& style, const B
     WaveformBox box = {.style = style,
                        .column = place.column,
                        .width = place.width,
-                       .strokes = strokes_of(levels),
+                       .strokes_below = strokes_of(levels),
                        .has_grid = (slot.trace_flags & TRACE_NO_GRID) == 0,
                        .grid_phase = static_cast<int>(style.grid_row_kinds.size()) - 1};
     if ((slot.trace_flags & TRACE_REFERENCE_LINE) != 0) {
@@ -81,7 +75,8 @@ WaveformBox waveform_box(const ChannelSlot& slot, const BoxStyle& style, const B
 }
 
 void waveform_draw_level(WaveformBox& box, int level, bool extra_flat, Row& row) {
-    row_draw_trace(box, level, extra_flat, row);
+    descend_to(box, level, extra_flat);
+    row_draw_trace(box, level, row);
     for (const int column : box.marker_columns) {
         row.fill(column, box.style.pen_width, box.style.ink);
     }

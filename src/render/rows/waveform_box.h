@@ -21,8 +21,9 @@ struct BoxStyle {
 
 // The levels at which the trace inks one pixel: those that lead from its neighbour's to its own.
 struct Stroke {
+    int pixel;
     uint8_t lowest;
-    uint8_t extent;  // the levels above the lowest
+    uint8_t highest;
     bool flat;
 };
 
@@ -30,7 +31,8 @@ struct WaveformBox {
     const BoxStyle& style;
     int column;
     int width;
-    std::vector<Stroke> strokes;
+    std::vector<Stroke> strokes_below;  // the one that reaches highest comes last
+    std::vector<Stroke> strokes_begun;
     std::vector<int> marker_columns;
     std::optional<int> reference_level;
     bool has_grid;
