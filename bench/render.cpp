@@ -64,6 +64,7 @@ void print_a_full_page_memory(benchmark::State& state) {
         // refused for its arguments brings them in.
         spawn_and_wait({"MONOPRN"});
         malloc_trim(0);  // or memory that is free but resident would go uncounted
+        write_host_file("/proc/self/clear_refs", "5");  // forgets the peak so far
         const int idle = own_kibibytes("VmRSS:");
         if (spawn_and_wait(MONOPRN).code_or_minus_error() != 0) return;
         write_host_file(station.beside("growth"), std::to_string(own_kibibytes("VmHWM:") - idle));
