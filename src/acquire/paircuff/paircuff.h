@@ -1,0 +1,18 @@
+// The state that PAIRCUFF's two screens share.
+#pragma once
+
+#include "acquire/frame/pressure_output.h"
+#include "acquire/pair/pair.h"
+
+struct PairCuff {
+    Pair pair;
+    BySide<PairCuffRecord> records;
+    LineEditor editor{OSK_CELLS};
+
+    bool has(Side side, CaptureFlags flag) const { return (records[side].value_style & flag) != 0; }
+};
+
+constexpr BySide<int> PPG_PROBES = {PROBE_RIGHT_PPG, PROBE_LEFT_PPG};
+
+Ending paircuff_live(PairCuff& program);
+Ending paircuff_review(PairCuff& program);
