@@ -9,7 +9,7 @@
 // One row of a character that is stretched to `height` rows.
 inline std::array<uint8_t, 3> big_glyph_row(char character, int row, int height) {
     constexpr int CAPITAL_TOP = 2;
-    constexpr int CAPITAL_HEIGHT = 9;
+    constexpr int CAPITAL_HEIGHT = 10;
     const uint8_t bits =
         FONT_8X14[static_cast<uint8_t>(character)][CAPITAL_TOP + row * CAPITAL_HEIGHT / height];
     uint32_t tripled = 0;
