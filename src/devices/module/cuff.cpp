@@ -17,7 +17,11 @@ void Cuff::obey(Order order) {
     case Order::deflate:
     case Order::dump: motion = Motion::dumping; break;
     case Order::stop_pump:
-    case Order::stop_dump: motion = Motion::still; break;
+    case Order::stop_dump:
+        // A stop ends only its own kind of movement.
+        if (motion == (order == Order::stop_pump ? Motion::pumping : Motion::dumping))
+            motion = Motion::still;
+        return;
     }
     // A pressure test sends a new target before it deflates; a pulse volume cuff empties.
     floor_mmhg = order == Order::deflate && bleeds ? target_mmhg : 0;
