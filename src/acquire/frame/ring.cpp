@@ -15,8 +15,8 @@ void append(Trace& trace, Reading reading) {
 
 void turn_oldest_first(TestDataRecord& test) {
     const int oldest = test.view_end + 1;
-    std::ranges::rotate(test.samples, test.samples.begin() + oldest);
-    std::ranges::rotate(test.values, test.values.begin() + oldest);
+    std::rotate(test.samples.begin(), test.samples.begin() + oldest, test.samples.end());
+    std::rotate(test.values.begin(), test.values.begin() + oldest, test.values.end());
     if (test.marker_1 >= 0)
         test.marker_1 = (test.marker_1 - oldest + TEST_MAX_SAMPLES) % TEST_MAX_SAMPLES;
     test.view_end = TEST_MAX_SAMPLES - 1;
