@@ -1,0 +1,95 @@
+// A station with a short protocol for a study program, and ways to say what the module was sent.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "common/text/text.h"
+#include "support/exam_files.h"
+#include "support/station.h"
+
+constexpr int PROTOCOL = 12;
+constexpr int EXAM = 7;
+
+constexpr TraceSettings TRACE = {.gain = 4, .speed = 4, .baseline = 80, .nibble = 2};
+constexpr WaveformLayout FULL_CHART = {.chart_width = 296};
+constexpr CuffSettings CUFF = {.inflate_target_mmhg = 160, .deflate_target_mmhg = 140};
+constexpr VolumeSettings VOLUME = {.target_mmhg = 65,
+                                   .cuff_range = {60, 70},
+                                   .status_range = {50, 100},
+                                   .pressure_limit = 200,
+                                   .trace = TRACE,
+                                   .waveform = FULL_CHART};
+
+constexpr PairVolumeRecord PAIR_VOLUME = {.settings = VOLUME};
+constexpr PairPhotoRecord PAIR_PHOTO = {.trace = TRACE, .waveform = FULL_CHART};
+constexpr PairCuffRecord PAIR_CUFF = {.cuff = CUFF, .trace = TRACE, .pressure_limit = 200};
+constexpr SoloCuffRecord SOLO_CUFF = {.probe_code = 5,
+                                      .cuff = CUFF,
+                                      .trace = TRACE,
+                                      .pressure_limit = 200,
+                                      .cuff_flags = CUFF_BUTTONS_RIGHT};
+constexpr SoloVolumeRecord SOLO_VOLUME = {.settings = VOLUME, .probe_code = 10};
+constexpr SoloPhotoRecord SOLO_PHOTO = {.trace = TRACE, .waveform = FULL_CHART, .probe_code = 6};
+constexpr RefillRecord REFILL = {.trace = {.gain = 5,
+                                           .speed = 2,
+                                           .baseline_flags = CONTROL_OFFSET_LINE,
+                                           .baseline = 190,
+                                           .nibble = 2},
+                                 .waveform = {.chart_width = 592},
+                                 .probe_code = 12,
+                                 .target_mmhg = 50};
+
+// The bytes that a program sent to the module: "00 2c cc 80".
+inline std::string sent_by(const Outcome& outcome, std::string_view program) {
+    std::string text;
+    for (const uint8_t byte : outcome.sent(program))
+        text += text_printf(text.empty() ? "%02x" : " %02x", byte);
+    return text;
+}
+
+// A full recording in which every sample and pressure tells its place.
+inline TestDataRecord ramp_test(int view_end = 2959) {
+    TestDataRecord test = blank_test(PROTOCOL);
+    test.sample_count = TEST_MAX_SAMPLES;
+    test.view_start = view_end - 296;
+    test.view_end = view_end;
+    test.speed_index = 4;
+    for (int i = 0; i < TEST_MAX_SAMPLES; ++i) {
+        test.samples[i] = i % 251;
+        test.values[i] = i / 10;
+    }
+    return test;
+}
+
+class Study : public Station, public testing::Test {
+protected:
+    // Two pages, "Ankle" and "Calf", from record 1 on.
+    template <class Record>
+    void use(const std::string& name, const Record& record) {
+        use(name, record, record);
+    }
+
+    template <class Record>
+    void use(const std::string& name, const Record& right, const Record& left) {
+        program = name;
+        step = study_type_is_pair(right.frame.record_type) ? 2 : 1;
+        ProtocolBuilder protocol("Legs");
+        for (const char* site : {"Ankle", "Calf"})
+            step == 2 ? protocol.add_pair(site, right, left) : protocol.add(site, right);
+        write_protocol(*this, PROTOCOL, protocol);
+    }
+
+    Outcome take(const std::string& script) {
+        return run_resident({program, "12", "7", "1", std::to_string(2 * step), "1"}, script);
+    }
+
+    std::string bytes_sent(const std::string& script) { return sent_by(take(script), program); }
+    TestDataRecord filed(int record) const { return read_test(*this, record, EXAM); }
+    void file(int record, const TestDataRecord& test) const {
+        write_test(*this, record, EXAM, test);
+    }
+    std::vector<std::string> data_files() const { return list("C:\\DATA\\"); }
+
+    std::string program;
+    int step = 1;
+};
