@@ -1,0 +1,99 @@
+#include "exam/jobs/export_batch.h"
+
+#include "common/files/clearing.h"
+#include "common/gate/client.h"
+#include "exam/jobs/import_data.h"
+#include "exam/jobs/report_programs.h"
+#include "exam/store/data_directory.h"
+#include "platform/console.h"
+#include "platform/programs.h"
+
+namespace {
+
+constexpr std::string_view EXPORT_INFO_PATH = "c:\\temp\\exinfo";
+constexpr size_t LONGEST_DESTINATION_NAME = 15;
+constexpr int LOCK_TRIES = 20;
+
+File export_open_lock(const std::string& directory, const ButtonRecord* buttons) {
+    svc_tick_start();
+    for (int tries = 0; tries < LOCK_TRIES; ++tries) {
+        File lock = File::lock(directory + std::string(EXPORT_LOCK_NAME));
+        if (lock.status() != FileStatus::in_use) return lock;
+        while (svc_tick_elapsed() == 0) svc_poll_input(buttons);
+    }
+    svc_wait_release(buttons);
+    return {};
+}
+
+// The export can do without the file, but not with the last patient's.
+void export_write_info(const CurrentPatientEntry& entry) {
+    if (!File::create(EXPORT_INFO_PATH).write(bytes_of_text(entry.line + '\0')))
+        file_remove(EXPORT_INFO_PATH);
+}
+
+void blank_text_screen() {
+    gfx_restorecrtmode();
+    console_write("    \n");
+}
+
+void cmdow_before() {
+    blank_text_screen();
+    run_command("CMDOW /WM");
+}
+
+void cmdow_after() {
+    blank_text_screen();
+    gfx_setgraphmode();
+}
+
+int export_run(const ExportDestination& destination, const std::string& subject) {
+    if (destination.path.empty()) return CHILD_FILE_ERROR;
+    const bool in_window = (destination.code & EXPORT_WINDOW_MODE) != 0;
+    if (in_window) cmdow_before();
+    const SpawnResult result = spawn_and_wait(
+        {destination.program, subject, destination.path, std::to_string(destination.code)});
+    if (in_window) cmdow_after();
+    return result.code_or_minus_error();
+}
+
+}  // namespace
+
+std::vector<ExportDestination> export_destinations(const SetupBlock& setup) {
+    std::vector<ExportDestination> destinations = {
+        {setup.exp_control_1.str(), setup.export_path_1.str(), setup.export_code_1,
+         setup.export_name_1.str()},
+        {setup.exp_control_2.str(), setup.export_path_2.str(), setup.export_code_2,
+         setup.export_name_2.str()},
+    };
+    std::erase_if(destinations,
+                  [](const auto& destination) { return destination.program.empty(); });
+    for (auto& [program, path, code, name] : destinations) {
+        if (name.empty()) name = program.substr(program.rfind('\\') + 1, LONGEST_DESTINATION_NAME);
+    }
+    return destinations;
+}
+
+Failure export_lock_and_prepare(const ExportDestination& destination, const ButtonRecord* buttons,
+                                File& lock) {
+    // Without a path there is nothing to lock, and the first export will fail.
+    if (destination.path.empty()) return std::nullopt;
+    lock = export_open_lock(destination.path, buttons);
+    if (!lock) return "Export in use; try again later.";
+    if ((destination.code & EXPORT_CLEAR_BEFORE_RUN) != 0) export_directory_clear(destination.path);
+    temp_directory_clear(svc_print_queue());
+    return std::nullopt;
+}
+
+Failure export_entry(const ExportDestination& destination, const ExamList& list,
+                     const CurrentPatientEntry& entry) {
+    import_load_for(list, entry);
+    export_write_info(entry);
+    const int result = export_run(destination, exam_stem(entry.file_name));
+    svc_import_export(IMPX_CLEAR);
+    return child_failure("export error:", result);
+}
+
+void export_finish_batch(const ExportDestination& destination, File& lock) {
+    export_run(destination, "END");
+    lock.close();
+}

@@ -1,0 +1,13 @@
+// An open exam, from patient data through the study programs to the page list and back, until the
+// operator leaves it.
+#pragma once
+
+#include "exam/store/exam_list.h"
+
+void exam_take_new(int protocol_number);
+
+// A new exam for the patient of an archived report.
+void exam_take_with_history(int protocol_number, const std::string& archived_report);
+
+// Opens the selected exam at its page list. False when it can't be opened.
+bool exam_take_up(ExamList& list);

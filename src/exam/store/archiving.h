@@ -1,0 +1,8 @@
+// Moving a finished exam from the data directory into the archives.
+#pragma once
+
+#include "common/records/setup_block.h"
+
+// The exam is deleted last, once every archive has its report on the disk and a search can find
+// it. After a failure it is still whole; a copy that archive 1 has taken in full stays there.
+bool archive_exam(const SetupBlock& setup, const std::string& report_name);
