@@ -12,16 +12,18 @@ constexpr int TRACE_FOOT = 88;
 constexpr int TRACE_HEIGHT = 74;
 constexpr int BEAT_WIDTH = 120;
 
-// A pulse wave with its dicrotic notch.
 int trace_y(int x) {
-    const double beat = static_cast<double>(x % BEAT_WIDTH) / BEAT_WIDTH;
-    const auto hump = [&](double at, double width) {
-        return std::exp(-std::pow((beat - at) / width, 2));
-    };
-    return TRACE_FOOT - std::lround(TRACE_HEIGHT * (hump(0.28, 0.1) + 0.45 * hump(0.56, 0.15)));
+    return TRACE_FOOT - std::lround(TRACE_HEIGHT * pulse_height(1.0 * x / BEAT_WIDTH));
 }
 
 }  // namespace
+
+double pulse_height(double beats) {
+    const auto hump = [&](double at, double width) {
+        return std::exp(-std::pow((beats - std::floor(beats) - at) / width, 2));
+    };
+    return hump(0.28, 0.1) + 0.45 * hump(0.56, 0.15);
+}
 
 std::vector<uint8_t> logo_image() {
     using namespace graphics;

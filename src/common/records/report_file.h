@@ -109,6 +109,8 @@ struct PictureArea {
     I16 draw_height;
 };
 
+enum MirrorMode : uint8_t { MIRROR_BESIDE = 1, MIRROR_INSTEAD = 2 };
+
 struct GraphicIndexEntry {
     I16 x;
     I16 y;

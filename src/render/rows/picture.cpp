@@ -3,7 +3,6 @@
 namespace {
 
 // Any other mode draws the picture as it is.
-enum MirrorMode : uint8_t { MIRROR_BESIDE = 1, MIRROR_INSTEAD = 2 };
 
 constexpr int BOX_WIDTH = 138;
 constexpr int BOX_HEIGHT = 72;
