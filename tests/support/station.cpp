@@ -1,7 +1,6 @@
 #include "support/station.h"
 
 #include <gtest/gtest.h>
-#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -12,6 +11,7 @@
 #include "common/ui/text_8x14.h"
 #include "platform/host/loader.h"
 #include "support/pseudo_terminal.h"
+#include "support/shared_with_box.h"
 
 namespace {
 
@@ -143,13 +143,11 @@ Outcome Station::run_box(const Program& program, std::string_view script, bool r
     const std::string lines = as_lines(script);
     write_host_file(beside("script"), lines);
     for (const std::string& name : screenshots_in(lines)) std::filesystem::remove(beside(name));
-    static int& file_operations = *static_cast<int*>(
-        mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-    file_operations = 0;
+    const SharedWithBox<int> file_operations;
 
     std::fflush(nullptr);
     const pid_t box = fork();
-    if (box == 0) become_box(program, resident, file_operations);
+    if (box == 0) become_box(program, resident, *file_operations);
     if (meanwhile) meanwhile(box);
     int status = 0;
     rusage usage{};
@@ -159,7 +157,7 @@ Outcome Station::run_box(const Program& program, std::string_view script, bool r
                     host_file_text(beside("output")),
                     host_file_text(beside("errors")),
                     lines_of(host_file_text(beside("trace"))),
-                    file_operations,
+                    *file_operations,
                     seconds(usage.ru_utime) + seconds(usage.ru_stime)};
     const bool sanitizer_spoke = outcome.errors.find("Sanitizer") != std::string::npos ||
                                  outcome.errors.find("runtime error") != std::string::npos;
