@@ -12,6 +12,9 @@ constexpr int PRESSURES = 6;
 constexpr int TRACES = 2;
 constexpr int SHARES = 8;
 
+// Trying every operation takes minutes, and is asked for with $STATION_EVERY_FAULT.
+constexpr int USUAL_STRIDE = 7;
+
 // The exam's files as they last stood in the data directory.
 struct Filed {
     std::array<std::optional<TestDataRecord>, PRESSURES + TRACES> tests;
@@ -107,14 +110,21 @@ std::vector<std::string> screens_of(const SampleStation& station) {
 // The operations are shared out among several tests, which run side by side.
 class EveryFileOperation : public testing::TestWithParam<int> {
 protected:
+    void for_each(const std::function<void(int)>& trial) const {
+        const int stride = std::getenv("STATION_EVERY_FAULT") != nullptr ? 1 : USUAL_STRIDE;
+        for (int n = 1 + stride * GetParam(); n <= undisturbed.outcome.file_operations;
+             n += stride * SHARES) {
+            SCOPED_TRACE(n);
+            trial(n);
+        }
+    }
+
     const Trial undisturbed{[](FileOperation, std::string_view) { return false; }};
-    const int count = undisturbed.outcome.file_operations;
 };
 
 TEST_P(EveryFileOperation, MayFailWithoutLossAndWithoutPassingAsSuccess) {
     const std::vector<std::string> usual_screens = screens_of(undisturbed.station);
-    for (int n = 1 + GetParam(); n <= count; n += SHARES) {
-        SCOPED_TRACE(n);
+    for_each([&](int n) {
         Trial trial(fail_nth_operation(n));
         if (screens_of(trial.station) == usual_screens) {
             EXPECT_TRUE(trial.station.read(FIRST_ARCHIVED) ==
@@ -122,16 +132,15 @@ TEST_P(EveryFileOperation, MayFailWithoutLossAndWithoutPassingAsSuccess) {
             EXPECT_TRUE(trial.station.print_job() == undisturbed.station.print_job());
         }
         trial.expect_nothing_lost();
-    }
+    });
 }
 
 TEST_P(EveryFileOperation, MayBeTheLastBeforeThePowerFails) {
-    for (int n = 1 + GetParam(); n <= count; n += SHARES) {
-        SCOPED_TRACE(n);
+    for_each([](int n) {
         Trial trial(kill_at_nth_operation(n));
         ASSERT_EQ(trial.outcome.exit_code, EXIT_KILLED);
         trial.expect_nothing_lost();
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryFileOperation, testing::Range(0, SHARES));

@@ -16,15 +16,6 @@ Content from(Content content, uint64_t offset) {
 }
 
 template <ByteImage Record>
-std::optional<Record> record_at(Content content, uint64_t offset) {
-    const Content bytes = from(content, offset);
-    if (bytes.size() < sizeof(Record)) return std::nullopt;
-    Record record;
-    std::ranges::copy(bytes.first(sizeof(Record)), bytes_of(record).begin());
-    return record;
-}
-
-template <ByteImage Record>
 Section<Record> records_at(Content content, uint64_t offset, size_t count) {
     Section<Record> section;
     section.elements.reserve(count);

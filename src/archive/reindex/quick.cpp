@@ -24,9 +24,9 @@ ReportState read_patient(const std::string& path, PatientBlock& patient) {
     File file = File::open(path);
     if (file.status() == FileStatus::not_found) return ReportState::missing;
     if (file && file.size() < REPORT_HEADER_SIZE) return ReportState::too_short;
-    file.seek(offsetof(ReportHeader, patient));
-    const auto wanted = bytes_of(patient).first(offsetof(PatientBlock, extra_field_1));
-    return file.read_exactly(wanted) ? ReportState::sound : ReportState::unreadable;
+    const std::optional<PatientBlock> head = report_read_head(std::move(file));
+    if (head) patient = *head;
+    return head ? ReportState::sound : ReportState::unreadable;
 }
 
 bool write_record(QuickRun& run, int number, const ArchiveIndexRecord& record) {

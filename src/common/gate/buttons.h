@@ -60,7 +60,6 @@ enum KeyCode : uint16_t {
     KEY_BACKSPACE = 0x08,
     KEY_ENTER = 0x0D,
     KEY_ESC = 0x1B,
-    KEY_F1 = SCAN_F1 << 8,
     KEY_F9 = SCAN_F9 << 8,
     KEY_F10 = SCAN_F10 << 8,
     KEY_HOME = SCAN_HOME << 8,

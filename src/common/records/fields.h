@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -80,6 +81,15 @@ std::span<const uint8_t, sizeof(T)> bytes_of(const T& record) {
 template <ByteImage T>
 requires(!std::is_const_v<T>) std::span<uint8_t, sizeof(T)> bytes_of(T& record) {
     return std::span<uint8_t, sizeof(T)>(reinterpret_cast<uint8_t*>(&record), sizeof(T));
+}
+
+// The record at an offset of a file's content; none when the content ends before it does.
+template <ByteImage Record>
+std::optional<Record> record_at(std::span<const uint8_t> content, uint64_t offset) {
+    if (offset > content.size() || content.size() - offset < sizeof(Record)) return std::nullopt;
+    Record record;
+    std::ranges::copy(content.subspan(offset, sizeof(Record)), bytes_of(record).begin());
+    return record;
 }
 
 inline std::span<const uint8_t> bytes_of_text(std::string_view text) {

@@ -157,3 +157,12 @@ static_assert(sizeof(LineRecord) == 18);
 inline std::string report_path(const SetupBlock& setup, int exam) {
     return setup.data_dir.str() + std::to_string(exam) + ".PDF";
 }
+
+// The title, the patient's name and ID and the date, from the start of a report.
+inline std::optional<PatientBlock> report_read_head(File report) {
+    constexpr size_t HEAD_SIZE = offsetof(PatientBlock, extra_field_1);
+    PatientBlock patient;
+    report.seek(offsetof(ReportHeader, patient));
+    if (!report.read_exactly(bytes_of(patient).first(HEAD_SIZE))) return std::nullopt;
+    return patient;
+}

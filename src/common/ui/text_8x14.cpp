@@ -31,10 +31,6 @@ void txt_load_font_pointer() {
     font = low_memory().text_font;
 }
 
-void txt_clear_line(int y, int column) {
-    draw(std::string(VGA_ROW_BYTES, ' '), y, column, 0);
-}
-
 void txt_draw_string(std::string_view text, int y, int column) {
     draw(text, y, column, 0);
 }

@@ -19,7 +19,6 @@ inline void txt_set_colors(ColorPair colors) {
 inline void txt_clear_screen() {
     vga_clear_screen();
 }
-void txt_clear_line(int y, int column);
 void txt_draw_string(std::string_view text, int y, int column);
 
 // Ends with a white bar left of the text, drawn by the graphics library.

@@ -28,7 +28,7 @@ std::string archive_study_title(int study_number) {
 bool add_hit(const ArchiveDirectory& archive, int number, const ArchiveIndexRecord& record,
              std::vector<CurrentPatientEntry>& entries) {
     const std::string path = archive.report_path(number);
-    const std::optional<PatientBlock> patient = report_read_head(path);
+    const std::optional<PatientBlock> patient = report_read_head(File::open(path));
     if (!patient || !archive_index_describes(record, *patient)) return false;
     entries.push_back(
         {path.substr(archive.path.size()),
@@ -77,7 +77,7 @@ std::vector<CurrentPatientEntry> archive_search_scan(const SetupBlock& setup,
     for (const std::string& name : directory_search(directory + "*.*").names) {
         if (entries.size() == EXAM_LIST_CAPACITY) break;
         if (leading_number(name) == 0 || !exam_list_takes_name(name)) continue;
-        const std::optional<PatientBlock> patient = report_read_head(directory + name);
+        const std::optional<PatientBlock> patient = report_read_head(File::open(directory + name));
         if (!patient || !is_hit(*patient, wanted)) continue;
         entries.push_back(
             {name, exam_list_line(patient->patient_name.str(), patient->patient_id.str(),

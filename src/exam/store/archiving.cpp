@@ -7,11 +7,6 @@
 
 namespace {
 
-int exam_study_number(const SetupBlock& setup, const std::string& report_name) {
-    const std::optional<TestDataRecord> first = exam_first_record(setup, report_name);
-    return first ? leading_number(first->study_file.view()) : 0;
-}
-
 // The number that the copy got.
 std::optional<int> store_copy(const ArchiveDirectory& archive, std::span<const uint8_t> report) {
     const std::optional<int> highest = archive_highest_number(archive);
@@ -42,9 +37,8 @@ bool store_and_index(const ArchiveDirectory& archive, std::span<const uint8_t> r
                      int study_number) {
     const std::optional<int> number = store_copy(archive, report);
     if (!number) return false;
-    ReportHeader header;
-    std::ranges::copy(report.first(REPORT_HEADER_SIZE), bytes_of(header).begin());
-    if (!enter_in_index(*number, archive_index_record(header.patient, study_number))) {
+    const PatientBlock patient = record_at<ReportHeader>(report, 0)->patient;
+    if (!enter_in_index(*number, archive_index_record(patient, study_number))) {
         file_remove(archive.report_path(*number));
         return false;
     }
@@ -63,8 +57,9 @@ bool store_second_copy(const ArchiveDirectory& archive, std::span<const uint8_t>
 
 bool archive_exam(const SetupBlock& setup, const std::string& report_name) {
     std::vector<uint8_t> report;
-    return file_read_all(setup.data_dir.str() + report_name, report) == FileStatus::ok &&
+    const std::optional<TestDataRecord> first = exam_first_record(setup, report_name);
+    return first && file_read_all(setup.data_dir.str() + report_name, report) == FileStatus::ok &&
            report.size() >= REPORT_HEADER_SIZE &&
-           store_and_index(archive_1(setup), report, exam_study_number(setup, report_name)) &&
+           store_and_index(archive_1(setup), report, leading_number(first->study_file.view())) &&
            store_second_copy(archive_2(setup), report) && exam_delete(setup, report_name);
 }

@@ -46,7 +46,8 @@ void scan_report(const SetupBlock& setup, const std::string& name, ExamList& lis
     const std::optional<TestDataRecord> record = read_first(setup, records);
     const auto study = record ? study_read_header(record->study_file.str()) : std::nullopt;
     if (!study) return;
-    const auto patient = report_read_head(setup.data_dir.str() + name).value_or(PatientBlock{});
+    const auto patient =
+        report_read_head(File::open(setup.data_dir.str() + name)).value_or(PatientBlock{});
     list.entries.push_back(
         {name, exam_list_line(patient.patient_name.str(), study->study_title.str(),
                               patient.exam_date.str())});

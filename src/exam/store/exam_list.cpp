@@ -37,15 +37,6 @@ bool exam_list_takes_name(std::string_view file_name) {
     return file_name.size() <= LONGEST_FILE_NAME && is_bare_file_name(file_name);
 }
 
-std::optional<PatientBlock> report_read_head(const std::string& path) {
-    constexpr size_t HEAD_SIZE = offsetof(PatientBlock, extra_field_1);
-    PatientBlock patient;
-    File file = File::open(path);
-    file.seek(offsetof(ReportHeader, patient));
-    if (!file.read_exactly(bytes_of(patient).first(HEAD_SIZE))) return std::nullopt;
-    return patient;
-}
-
 void exam_list_sort(std::vector<CurrentPatientEntry>& entries) {
     std::ranges::stable_sort(entries, {}, date_key);
 }

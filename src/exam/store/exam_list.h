@@ -37,9 +37,6 @@ std::string exam_list_line(const std::string& name, const std::string& study,
 // Whether a name found in a directory can stand in an entry.
 bool exam_list_takes_name(std::string_view file_name);
 
-// The patient's name and ID, the title and the date from the start of a report.
-std::optional<PatientBlock> report_read_head(const std::string& path);
-
 // Oldest first.
 void exam_list_sort(std::vector<CurrentPatientEntry>& entries);
 

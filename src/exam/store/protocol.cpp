@@ -3,28 +3,16 @@
 #include "common/records/paths.h"
 #include "platform/files.h"
 
-namespace {
-
-template <class Record>
-Record record_at(std::span<const uint8_t> content, int number) {
-    Record record;
-    std::ranges::copy(content.subspan(number * STUDY_RECORD_SIZE, STUDY_RECORD_SIZE),
-                      bytes_of(record).begin());
-    return record;
-}
-
-}  // namespace
-
 std::optional<Protocol> study_parse(std::span<const uint8_t> content) {
     const int records_present = content.size() / STUDY_RECORD_SIZE;
     if (records_present == 0) return std::nullopt;
-    const auto header = record_at<StudyHeaderRecord>(content, 0);
+    const auto header = *record_at<StudyHeaderRecord>(content, 0);
     const int count = std::min<int>(header.record_count, STUDY_MAX_RECORDS);
     if (records_present <= count || study_record_checksum_bad(header)) return std::nullopt;
 
     Protocol protocol{header.study_title.str()};
     for (int number = 1; number <= count; ++number) {
-        const auto record = record_at<StudyRecord>(content, number);
+        const auto record = *record_at<StudyRecord>(content, number * STUDY_RECORD_SIZE);
         if (study_record_checksum_bad(record)) return std::nullopt;
         if (record.frame.record_type == STUDY_REC_PAGE_HEADER) {
             protocol.fields = patient_field_rules(record.as<PageHeaderRecord>());

@@ -7,12 +7,11 @@ namespace {
 constexpr int NO_EXAM = 0;
 constexpr int64_t END_OF_TIME = INT32_MAX;
 
-// As much of a protocol record and of a report as the search reads.
+// As much of a protocol record as the search reads.
 struct RecordStart {
     RecordFrame frame;
     Unused<6> rest{};
 };
-constexpr size_t REPORT_START_SIZE = offsetof(ReportHeader, patient.extra_field_1);
 
 struct Nearest {
     int exam = NO_EXAM;
@@ -39,10 +38,8 @@ TestFile page_read_other_step(const Exam& exam, int step, int other_exam) {
 }
 
 bool is_of_same_patient(const Exam& exam, const std::string& report_name) {
-    ReportHeader header;
-    File report = File::open(exam.data_dir + report_name);
-    return report.read_exactly(bytes_of(header).first(REPORT_START_SIZE)) &&
-           header.patient.patient_name.view() == exam.patient.patient_name.view();
+    const auto other = report_read_head(File::open(exam.data_dir + report_name));
+    return other && other->patient_name.view() == exam.patient.patient_name.view();
 }
 
 // The other exams whose test of this step lies nearest to this exam's start: first among the tests

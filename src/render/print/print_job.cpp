@@ -7,9 +7,9 @@
 bool print_job_write(const Page& page, std::string_view path) {
     PclWriter writer;
     if (!pcl_open(writer, path)) return false;
-    page_render(page, PRINT_DEVICE, -PRINT_LEAD_ROWS, [&](const Row& row) {
+    const bool whole = page_render(page, PRINT_DEVICE, -PRINT_LEAD_ROWS, [&](const Row& row) {
         for (const PageText& text : row.texts) pcl_put_text(writer, text);
         pcl_put_raster_row(writer, row.pixels);
     });
-    return pcl_close(writer);
+    return pcl_close(writer) && whole;
 }

@@ -32,7 +32,7 @@ void row_compose(DrawLists& lists, uint8_t paper, Row& row) {
 
 }  // namespace
 
-void page_render(const Page& page, const Device& device, int first_row,
+bool page_render(const Page& page, const Device& device, int first_row,
                  const std::function<void(const Row&)>& take) {
     DrawLists lists = page_build_objects(page, device);
     for (DrawList* list : lists.in_order()) page_sort_list(*list);
@@ -46,4 +46,6 @@ void page_render(const Page& page, const Device& device, int first_row,
         row_compose(lists, device.paper(), row);
         take(row);
     }
+    return std::ranges::none_of(lists.pictures,
+                                [](const auto& named) { return named.second->unreadable; });
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "render/rows/picture_reader.h"
 #include "render/rows/row.h"
 
 enum class ObjectState : uint8_t { finished, waiting, active };
@@ -41,6 +42,7 @@ struct DrawLists {
     DrawList waveform_list;
     DrawList line_list;
     DrawList text_list;
+    PictureFiles pictures;
 
     auto in_order() {
         return std::array{&image_list, &box_list, &waveform_list, &line_list, &text_list};

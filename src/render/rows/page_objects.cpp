@@ -27,13 +27,12 @@ struct Builder {
     const Page& page;
     const Device& device;
     DrawLists lists;
-    PictureFiles pictures;
 
     void add_text(const PageText& text) { device.add_text(lists.text_list, text); }
 };
 
 void add_logo(Builder& builder) {
-    auto reader = picture_open(builder.pictures, HEADER_LOGO_NAME);
+    auto reader = picture_open(builder.lists.pictures, HEADER_LOGO_NAME);
     if (!reader) return;
     const int width = std::min(reader->header.width(), LOGO_WIDTH);
     const int height = std::min(reader->header.height(), LOGO_HEIGHT);
@@ -92,7 +91,7 @@ void page_add_waveform(Builder& builder, const ChannelSlot& slot) {
 }
 
 void add_graphic(Builder& builder, const GraphicIndexEntry& entry) {
-    if (auto reader = picture_open(builder.pictures, entry.file_name.view())) {
+    if (auto reader = picture_open(builder.lists.pictures, entry.file_name.view())) {
         row_add_gph(builder.lists.image_list, builder.device, std::move(*reader), entry);
     }
 }

@@ -11,8 +11,11 @@ void refill(PictureReader& reader) {
     reader.buffer_start = reader.position;
     reader.buffer.resize(reader.file ? BUFFER_SIZE : 0);
     if (reader.file) {
-        reader.file->seek(reader.position);
-        reader.buffer.resize(reader.file->read(reader.buffer).value_or(0));
+        File& file = reader.file->handle;
+        file.seek(reader.position);
+        const std::optional<size_t> size = file.read(reader.buffer);
+        if (!size && file.status() != FileStatus::not_found) reader.file->unreadable = true;
+        reader.buffer.resize(size.value_or(0));
     }
     reader.ended = reader.buffer.empty();
 }
@@ -41,8 +44,10 @@ void read_header(PictureReader& reader) {
 
 std::optional<PictureReader> picture_open(PictureFiles& files, std::string_view name) {
     if (!is_bare_file_name(name)) return std::nullopt;
-    std::shared_ptr<File>& file = files[text_lower(name)];
-    if (!file) file = std::make_shared<File>(File::open(GRAPHIC_DIR + std::string(name)));
+    std::shared_ptr<PictureFile>& file = files[text_lower(name)];
+    if (!file)
+        file =
+            std::make_shared<PictureFile>(PictureFile{File::open(GRAPHIC_DIR + std::string(name))});
     PictureReader reader{.file = file};
     read_header(reader);
     if (reader.ended) return std::nullopt;

@@ -9,9 +9,14 @@
 #include "common/records/graphic_image.h"
 #include "platform/files.h"
 
+struct PictureFile {
+    File handle;
+    bool unreadable = false;  // it is there, but an error kept some of it off the page
+};
+
 struct PictureReader {
     GraphicImageHeader header;
-    std::shared_ptr<File> file;  // none when the buffer holds the whole picture
+    std::shared_ptr<PictureFile> file;  // none when the buffer holds the whole picture
     std::vector<uint8_t> buffer;
     uint64_t buffer_start = 0;
     uint64_t position = 0;
@@ -20,7 +25,7 @@ struct PictureReader {
 };
 
 // By name. However often a page shows a picture, it takes one file handle.
-using PictureFiles = std::map<std::string, std::shared_ptr<File>>;
+using PictureFiles = std::map<std::string, std::shared_ptr<PictureFile>>;
 
 // A picture of C:\GRAPHIC\; none when it is missing, or has a name that could lead elsewhere.
 std::optional<PictureReader> picture_open(PictureFiles& files, std::string_view name);

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int BYTES_PER_STEP = 2048;
+constexpr int READ_ATTEMPTS = 3;
 constexpr uint8_t STATUS_BITS = 0xF8;
 constexpr uint8_t INVERTED_STATUS_BITS = 0x48;
 
@@ -15,6 +16,7 @@ struct Spooler {
     std::array<uint8_t, 4096> buffer{};
     std::span<const uint8_t> unsent;
     uint32_t offset = 0;  // of the next chunk in the job's file
+    int failed_reads = 0;
     bool keep_sending = false;
     bool queue_cleared = true;
     InterruptHandler saved_tick = nullptr;
@@ -66,12 +68,17 @@ SpoolState wait_for_printer() {
     return ready ? SPOOL_FIND : SPOOL_PRINTER_ERROR;
 }
 
-// No file stays open between steps.
+// No file stays open between steps. A passing error must not cut a job short, but a job that
+// stays unreadable has to make way for the others.
 SpoolState read_chunk() {
     File file = File::open(TEMP_DIR + print_file_name(queue.current_slot));
-    if (!file) return SPOOL_CLOSE;
+    if (file.status() == FileStatus::not_found) return SPOOL_CLOSE;
     file.seek(spool.offset);
-    spool.unsent = std::span(spool.buffer).first(file.read(spool.buffer).value_or(0));
+    const std::optional<size_t> size = file.read(spool.buffer);
+    if (!size && ++spool.failed_reads < READ_ATTEMPTS) return SPOOL_READ;
+    spool.failed_reads = 0;
+    if (!file) return SPOOL_CLOSE;
+    spool.unsent = std::span(spool.buffer).first(size.value_or(0));
     spool.offset += spool.unsent.size();
     if (!spool.unsent.empty()) return SPOOL_SENDING;
     if (current_slot().copies > 0) --current_slot().copies;
