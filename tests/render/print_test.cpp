@@ -101,6 +101,26 @@ TEST_F(Printing, TextsAreCleanedAndPlaced) {
             text_at(50, 1528, 25, "Gain"), text_at(0, 200, 18, "120 ")));
 }
 
+// An empty text is still a text of the page, and is sent. An empty header field places none.
+TEST_F(Printing, SendsEveryTextOfThePageEvenAnEmptyOne) {
+    report.header.patient.patient_name = "Ada";
+    report.channel(50, 1000, {1, 2});
+    report.text(7, 2000, BLACK_TEXT | 1, "");
+    ASSERT_EQ(monoprn(), 0);
+    const std::string job = station.read_text(JOB);
+    const auto sent = [&](const std::string& text) {
+        int count = 0;
+        for (size_t at = job.find(text); at != std::string::npos; at = job.find(text, at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    EXPECT_EQ(sent("\033*p+50y"), 5);
+    EXPECT_EQ(sent("\033*p+50y330X\033(s10h3TAda\033*p-50Y"), 1);
+    EXPECT_EQ(sent("\033*p+50y50X\033(s12h6T\033*p-50Y"), 2);
+    EXPECT_EQ(sent("\033*p+50y7X\033(s12h6T\033*p-50Y"), 1);
+}
+
 TEST_F(Printing, ATextSelectsItsTypeAndLeavesTheCursorOnThePage) {
     const std::pair<PageText, std::string> cases[] = {
         {{7, 0, 0x61, "ab"}, "\033*p+50y7X\033(s12h6T\033(s3B\033&d0Dab\033&d@\033(s0B\033*p-50Y"},
@@ -109,7 +129,7 @@ TEST_F(Printing, ATextSelectsItsTypeAndLeavesTheCursorOnThePage) {
         {{2350, 0, 1, "ab"}, "\033*p+50y2350X\033(s12h6Tab\033*p0x-50Y"},
         {{2363, 0, 3, "ab"}, "\033*p+50y2363X\033(s16.67hTab\033*p-50Y"},
         {{2364, 0, 2, "\x82\xE1"}, "\033*p+50y2364X\033(s16.67hT\x82\xE1\033*p0x-50Y"},
-        {{7, 0, 0, ""}, ""},
+        {{7, 0, 0, ""}, "\033*p+50y7X\033(s10h3T\033*p-50Y"},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(written([&](PclWriter& writer) { pcl_put_text(writer, each.first); }),

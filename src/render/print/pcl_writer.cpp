@@ -99,7 +99,6 @@ bool pcl_open(PclWriter& writer, std::string_view path) {
 }
 
 void pcl_put_text(PclWriter& writer, const PageText& text) {
-    if (text.text.empty()) return;
     const PrinterFont& font = FONT_OF_CLASS[text.attr & TEXT_CLASS_MASK];
     const bool bold = (text.attr & TEXT_BOLD) != 0;
     const bool underlined = (text.attr & TEXT_UNDERLINE) != 0;
