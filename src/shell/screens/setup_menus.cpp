@@ -39,7 +39,7 @@ void align_pressure() {
 
 void edit_system_data() {
     sysdata_edit(settings.setup, {shell_poll_input_text, shell_toggle_caps},
-                 shell_wait_release_text);
+                 [](const ButtonRecord* table) { shell_wait_release_text(table); });
     settings_save();
 }
 
