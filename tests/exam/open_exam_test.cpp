@@ -113,8 +113,9 @@ TEST_F(Desk, AProgramThatEndsEarlyOrIsMissingLeadsToThePageList) {
 void break_the_module() {
     static const auto shell = reinterpret_cast<FarEntry>(low_memory().vectors[GATE_VECTOR]);
     const FarEntry gate = [](Registers& registers) {
+        const uint16_t service = registers.bx;  // the gate leaves BX equal to AX
         shell(registers);
-        if (registers.bx == SVC_CHECK_MODULE) registers.ax = 1;
+        if (service == SVC_CHECK_MODULE) registers.ax = registers.bx = 1;
     };
     low_memory().vectors[GATE_VECTOR] = reinterpret_cast<InterruptHandler>(gate);
 }
