@@ -2,6 +2,9 @@
 
 #include "acquire/frame/cuff_control.h"
 #include "acquire/study.h"
+#include "common/link/packet_reader.h"
+#include "platform/clock.h"
+#include "shell/fake_line.h"
 
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -204,6 +207,22 @@ TEST_F(Study, ZeroSpanStoresItsReadingsOnlyOnSave) {
     EXPECT_EQ(run_resident({"ZEROSPAN"}, "wait 100; key up; key right; key space").exit_code, 0);
     EXPECT_EQ(setup().right_bp_span, 0x2e);
     EXPECT_EQ(setup().left_bp_span, 0);
+}
+
+TEST_F(Study, TheAlignmentReaderGivesUpAtAStrayByte) {
+    const auto line = std::make_shared<FakeLine>();
+    plug_in(*this, MODULE_PORT, line);
+    run_child("", [&] {
+        link_discard_input();
+        line->say({0x05, 0x91, 0x02, 0x03, 0x30, 0x04, 0x31, 0x05});
+        delay_ms(50);
+        PacketReader reader;
+        EXPECT_FALSE(link_read_align_packet(reader));
+        const std::optional<ModulePacket> packet = link_read_align_packet(reader);
+        ASSERT_TRUE(packet);
+        EXPECT_EQ(packet->cuff_right, 128 + 2);
+        EXPECT_EQ(packet->chan_right, 0x30 << 7 | 4);
+    });
 }
 
 TEST_F(Study, FreqTuneAlternatesItsTestSteps) {
