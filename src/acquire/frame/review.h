@@ -11,7 +11,7 @@
 Ending review_run(const ButtonRecord* buttons, const std::function<void(int event)>& on_event);
 
 // Plots the window afresh, with its first place at a pixel column of the strip or, without one,
-// at the chart's left edge. Like scrolling, it leaves the blit to the caller.
+// so that it ends on the strip's last pixel. Like scrolling, it leaves the blit to the caller.
 void review_plot_window(Trace& trace, int first_x);
 void review_plot_window(Trace& trace);
 
