@@ -157,6 +157,26 @@ TEST_F(Study, AnArmedCaptureEndsWhenTheRingIsBackAtItsMark) {
     EXPECT_EQ(filed(2).marker_1, 2959);
 }
 
+TEST_F(Study, AnArmedCaptureTakesWhicheverSideIsDoneOver) {
+    PairCuffRecord armed = PAIR_CUFF;
+    armed.value_style = CAPTURE_AFTER_PRESS;
+    use("PAIRCUFF", armed);
+    TestDataRecord kept = ramp_test();
+    kept.marker_1 = 100;
+    kept.marker_2 = 200;
+    for (const auto& [do_over_x, redone, other] : {std::tuple(600, 2, 1), {200, 1, 2}}) {
+        file(1, kept);
+        file(2, kept);
+        take(text_printf("key del; touch %d 50; key space; wait 31000; key esc", do_over_x));
+        EXPECT_FALSE(filed(redone).deleted()) << redone;
+        EXPECT_NE(filed(redone).output_text.view(), "***");
+        EXPECT_EQ(filed(redone).sample_count, 2960);
+        EXPECT_EQ(filed(redone).marker_1, 2959);
+        EXPECT_EQ(filed(other).marker_1, 100) << other;
+        EXPECT_EQ(filed(other).marker_2, 200);
+    }
+}
+
 TEST_F(Study, RefillFindsStartAndEndByItself) {
     use("REFILL", REFILL);
     take("wait 25000; screenshot live; wait 6000; key f1");
