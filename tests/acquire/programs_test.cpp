@@ -177,6 +177,29 @@ TEST_F(Study, AnArmedCaptureTakesWhicheverSideIsDoneOver) {
     }
 }
 
+TEST_F(Study, BeepsOnceForEachStepThatCantBeTaken) {
+    PairCuffRecord timed = PAIR_CUFF;
+    timed.value_style = CAPTURE_MARKS;
+    TestDataRecord near_the_end = ramp_test(2957);
+    near_the_end.marker_1 = 2957;
+    const struct {
+        std::function<void()> use;
+        const char* script;
+        int asked;
+    } cases[] = {
+        {[&] { use("SOLOVOL", SOLO_VOLUME); }, "key up; key up", 3 + 5},
+        {[&] { use("SOLOPHOT", SOLO_PHOTO); }, "key up; key up; key right", 3 + 5 + 1},
+        {[&] { use("PAIRCUFF", timed); }, "key up; key up", 3 + 5},
+        {[&] { use("PAIRCUFF", timed); }, "key ins; key up; key right", 5 + 1},
+        {[&] { use("PAIRPHOT", PAIR_PHOTO); }, "key up; key up", 1},  // only when nothing moved
+    };
+    for (const auto& [use_record, script, asked] : cases) {
+        use_record();
+        for (int record = 1; record <= step; ++record) file(record, near_the_end);
+        EXPECT_EQ(beeps_in(script + std::string("; key esc")), asked) << program << ": " << script;
+    }
+}
+
 TEST_F(Study, RefillFindsStartAndEndByItself) {
     use("REFILL", REFILL);
     take("wait 25000; screenshot live; wait 6000; key f1");

@@ -3,9 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include "common/gate/services.h"
 #include "common/link/panel.h"
 #include "common/text/text.h"
+#include "platform/bios.h"
 #include "platform/host/peripherals.h"
+#include "platform/registers.h"
 #include "support/exam_files.h"
 #include "support/shared_with_box.h"
 #include "support/station.h"
@@ -91,6 +94,15 @@ struct SelectorLines {
     }
 };
 
+// The shell's own gate, and a count of the beeps that a program asked it for.
+inline FarEntry shell_gate = nullptr;
+inline int* beeps_asked = nullptr;
+
+inline void beep_counting_gate(Registers& registers) {
+    if (registers.bx == SVC_BEEP) ++*beeps_asked;
+    shell_gate(registers);
+}
+
 class Study : public Station, public testing::Test {
 protected:
     // Two pages, "Ankle" and "Calf", from record 1 on.
@@ -143,9 +155,29 @@ protected:
         return codes;
     }
 
+    // Takes the page with every beep that the program asks for counted.
+    int beeps_in(const std::string& script) {
+        *beeps = 0;
+        stand_ins["LISTENER"] = [counted = &*beeps](Arguments arguments) {
+            InterruptHandler& vector = low_memory().vectors[GATE_VECTOR];
+            shell_gate = reinterpret_cast<FarEntry>(vector);
+            beeps_asked = counted;
+            vector = reinterpret_cast<InterruptHandler>(beep_counting_gate);
+            const SpawnResult result = spawn_and_wait({arguments.begin() + 1, arguments.end()});
+            vector = reinterpret_cast<InterruptHandler>(shell_gate);
+            return result.exit_code;
+        };
+        const Outcome outcome = run_resident(
+            {"LISTENER", program, "12", "7", "1", std::to_string(2 * step), "1"}, script);
+        stand_ins.erase("LISTENER");
+        EXPECT_NE(outcome.exit_code, BOX_EXIT_TIMED_OUT);
+        return *beeps;
+    }
+
     std::string program;
     int step = 1;
 
 private:
     SharedWithBox<SelectorLines> selector;
+    SharedWithBox<int> beeps;
 };

@@ -72,6 +72,10 @@ int review_steps(int event) {
            step_while_held(event, {BTN_FORWARD, BTN_BACKWARD});
 }
 
+void review_beep_for_missed_steps(int steps, int moved) {
+    for (int missed = std::abs(steps) - moved; missed > 0; --missed) svc_beep();
+}
+
 int review_scroll(Trace& trace, int steps) {
     int moved = 0;
     while (moved < std::abs(steps) && (steps > 0 ? step_forward(trace) : step_back(trace))) ++moved;

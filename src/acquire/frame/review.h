@@ -21,6 +21,9 @@ int review_steps(int event);
 // Moves the window as far as the recording allows, and returns the number of samples it went.
 int review_scroll(Trace& trace, int steps);
 
+// One beep for each of the steps that couldn't be taken.
+void review_beep_for_missed_steps(int steps, int moved);
+
 // A mark's line across the chart. One that falls outside the pane isn't drawn.
 void review_draw_mark(const Trace& trace, int x, Color color);
 

@@ -96,7 +96,7 @@ Ending review(WaveSolo& page) {
     redraw_review(page);
     return review_run(REVIEW_BUTTONS.data(), [&](int event) {
         if (const int steps = review_steps(event); steps != 0) {
-            if (review_scroll(page.single.trace, steps) < std::abs(steps)) svc_beep();
+            review_beep_for_missed_steps(steps, review_scroll(page.single.trace, steps));
             show_window(page);
         } else if (event == BTN_RENAME) {
             rename_dialog(page.single.run, REVIEW_BUTTONS.data());
