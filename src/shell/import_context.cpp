@@ -25,12 +25,9 @@ std::string in_import_directory(std::string_view name) {
     return settings.setup.patient_import_path.str() + std::string(name);
 }
 
-// The target is replaced whole or not at all. The status is the source's when that fails.
+// The target is replaced whole or not at all, however large the source is.
 FileStatus copy_file_blocks(std::string_view source, std::string_view target) {
-    std::vector<uint8_t> content;
-    if (const FileStatus status = file_read_all(source, content); status != FileStatus::ok)
-        return status;
-    return file_replace(target, content) == FileStatus::ok ? FileStatus::ok : FileStatus::failed;
+    return file_copy(source, target, IMPORT_RECORD_SIZE);
 }
 
 int give_text(std::string_view text, char* buffer) {
