@@ -175,6 +175,15 @@ TEST_F(Printing, NoFailureLeavesAPrintFile) {
     station.write(REPORT, report.bytes());
     station.file_fault = fail_every(FileOperation::write, ".PRT");
     expect_exit(105, {"MONOPRN", REPORT, JOB});
+
+    // A picture that is there but can't be read, and a job that can't take an older one's place.
+    write_full_page_pictures();
+    station.write(REPORT, full_page().bytes());
+    station.file_fault = fail_every(FileOperation::read, "limb.gph");
+    expect_exit(105, {"MONOPRN", REPORT, JOB});
+    station.write_text(JOB, "an older job");
+    station.file_fault = fail_every(FileOperation::create, ".PRT");
+    expect_exit(105, {"MONOPRN", REPORT, JOB});
 }
 
 }  // namespace

@@ -86,9 +86,12 @@ Failure export_lock_and_prepare(const ExportDestination& destination, const Butt
 
 Failure export_entry(const ExportDestination& destination, const ExamList& list,
                      const CurrentPatientEntry& entry) {
-    import_load_for(list, entry);
-    export_write_info(entry);
-    const int result = export_run(destination, exam_stem(entry.file_name));
+    // The program takes the exchange files from the import directory, so they have to be the
+    // exam's own or none.
+    const bool exchange_clean = import_load_for(list, entry) != ImportLoad::foreign;
+    if (exchange_clean) export_write_info(entry);
+    const int result =
+        exchange_clean ? export_run(destination, exam_stem(entry.file_name)) : CHILD_FILE_ERROR;
     svc_import_export(IMPX_CLEAR);
     return child_failure("export error:", result);
 }
