@@ -240,8 +240,10 @@ TEST_F(Desk, PatientInfoRewritesTheReportOnlyAfterAChange) {
     EXPECT_EQ(read_text("C:\\DATA\\1.PDF"), report);
 
     file_fault = nullptr;
+    // Saving the patient data writes the header alone, and the page waits to be built again.
+    constexpr size_t REPORT_HEADER_BYTES = 4869;
     operate("key e; key enter; key pgdn; type S; key esc; key esc");
-    EXPECT_EQ(read("C:\\DATA\\1.PDF").size(), 4869U);
+    EXPECT_EQ(read("C:\\DATA\\1.PDF").size(), REPORT_HEADER_BYTES);
     EXPECT_EQ(patient_of(1).patient_name.view(), "ROES");
 }
 

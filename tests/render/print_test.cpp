@@ -37,6 +37,12 @@ protected:
     }
 };
 
+// Every job holds 13 rows above the page and then its 3150 dot rows, whatever number of them is
+// left blank on top.
+constexpr int ROWS_ABOVE_PAGE = 13;
+constexpr int PAGE_DOT_ROWS = 3150;
+constexpr size_t JOB_ROWS = ROWS_ABOVE_PAGE + PAGE_DOT_ROWS;
+
 auto text_at(int x, int y, int pitch, const std::string& text) {
     return FieldsAre(x, y, pitch, false, false, text);
 }
@@ -46,13 +52,13 @@ TEST_F(Printing, AJobIsTheSetUp3163RowsAndAReset) {
     report.text(0, 3062, BLACK_TEXT, "last");
     report.text(0, 3063, BLACK_TEXT, "lost");
     std::string expected = SET_UP;
-    for (int row = 0; row < 3162; ++row) expected += "\033*bW";
+    for (size_t row = 0; row < JOB_ROWS - 1; ++row) expected += "\033*bW";
     expected += "\033*p+50yX\033(s10h3Tlast\033*p-50Y\033*bW\033E";
     ASSERT_EQ(monoprn(), 0);
     EXPECT_TRUE(station.read_text(JOB) == expected);
 
     report.header.top_blank_rows = 0xFFFF;
-    EXPECT_EQ(print().rows.size(), 3163U);
+    EXPECT_EQ(print().rows.size(), JOB_ROWS);
 }
 
 TEST_F(Printing, AFullPageDecodesToTheRowsThatWereComposed) {
@@ -61,7 +67,7 @@ TEST_F(Printing, AFullPageDecodesToTheRowsThatWereComposed) {
     const Printout printout = print();
     printout.keep_picture("full-page-printed");
     const Rendering composed = on_paper();
-    ASSERT_EQ(printout.rows.size(), 3163U);
+    ASSERT_EQ(printout.rows.size(), JOB_ROWS);
     for (size_t row = 0; row < printout.rows.size(); ++row) {
         Bytes packed(300);
         const uint8_t* dots = composed.rows[row].data();

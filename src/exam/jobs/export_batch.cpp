@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view EXPORT_INFO_PATH = "c:\\temp\\exinfo";
 constexpr size_t LONGEST_DESTINATION_NAME = 15;
 constexpr int LOCK_TRIES = 20;
+constexpr std::string_view WINDOW_MODE_COMMAND = "CMDOW /WM";
 
 File export_open_lock(const std::string& directory, const ButtonRecord* buttons) {
     svc_tick_start();
@@ -36,9 +37,12 @@ void blank_text_screen() {
     console_write("    \n");
 }
 
+// A destination whose code asks for window mode has an export program that needs the station's
+// screen put into a window first, as the shell does before an import; CMDOW is the outside tool
+// that does it. The station needs nothing of it but that it ends.
 void cmdow_before() {
     blank_text_screen();
-    run_command("CMDOW /WM");
+    run_command(WINDOW_MODE_COMMAND);
 }
 
 void cmdow_after() {
