@@ -1,6 +1,6 @@
 #include "pagegen/run.h"
 
-#include "pagegen/exam/step_data.h"
+#include "pagegen/sources/step_data.h"
 
 namespace {
 

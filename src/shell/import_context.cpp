@@ -2,7 +2,7 @@
 
 #include "common/files/clearing.h"
 #include "platform/files.h"
-#include "shell/devices/spooler.h"
+#include "shell/drivers/spooler.h"
 #include "shell/launcher.h"
 #include "shell/settings.h"
 

@@ -1,6 +1,6 @@
 // What is particular to each program.
 
-#include "acquire/frame/cuff_control.h"
+#include "acquire/kit/study/cuff_control.h"
 #include "acquire/study.h"
 #include "common/link/packet_reader.h"
 #include "platform/clock.h"

@@ -1,10 +1,10 @@
 // FREQTUNE: the service screen for aligning the Doppler channel. It switches the module between
 // two test steps and shows how far the signal moves, which is to be trimmed to 64.
 
-#include "acquire/frame/live_loop.h"
-#include "acquire/frame/ring.h"
-#include "acquire/frame/screen.h"
-#include "acquire/single/single.h"
+#include "acquire/kit/single/single.h"
+#include "acquire/kit/study/live_loop.h"
+#include "acquire/kit/study/ring.h"
+#include "acquire/kit/study/screen.h"
 #include "common/ui/screen_kit.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // PAIRCUFF's live screen. The operator touches each chart as its pulse comes back.
 
-#include "acquire/frame/live_loop.h"
-#include "acquire/frame/ring.h"
-#include "acquire/frame/screen.h"
-#include "acquire/pair/pair_buttons.h"
-#include "acquire/pair/pair_screen.h"
+#include "acquire/kit/dual/dual_buttons.h"
+#include "acquire/kit/dual/dual_screen.h"
+#include "acquire/kit/study/live_loop.h"
+#include "acquire/kit/study/ring.h"
+#include "acquire/kit/study/screen.h"
 #include "acquire/paircuff/marks.h"
 #include "common/gate/client.h"
 

@@ -1,7 +1,7 @@
 #include "acquire/paircuff/marks.h"
 
-#include "acquire/frame/review.h"
-#include "acquire/frame/screen.h"
+#include "acquire/kit/study/review.h"
+#include "acquire/kit/study/screen.h"
 #include "common/gate/client.h"
 
 namespace {

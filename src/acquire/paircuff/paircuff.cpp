@@ -2,8 +2,8 @@
 
 #include "acquire/paircuff/paircuff.h"
 
-#include "acquire/frame/earlier_scale.h"
-#include "acquire/frame/screen.h"
+#include "acquire/kit/study/earlier_scale.h"
+#include "acquire/kit/study/screen.h"
 #include "common/gate/client.h"
 #include "common/link/command_sender.h"
 

@@ -1,8 +1,8 @@
 // The state that PAIRCUFF's two screens share.
 #pragma once
 
-#include "acquire/frame/pressure_output.h"
-#include "acquire/pair/pair.h"
+#include "acquire/kit/dual/dual.h"
+#include "acquire/kit/study/pressure_output.h"
 
 struct PairCuff {
     Pair pair;

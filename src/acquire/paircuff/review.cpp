@@ -1,11 +1,11 @@
 // PAIRCUFF's review, where the cursor is put on the first beat of each side.
 
-#include "acquire/frame/review.h"
+#include "acquire/kit/study/review.h"
 
-#include "acquire/frame/rename_dialog.h"
-#include "acquire/frame/screen.h"
-#include "acquire/pair/pair_buttons.h"
-#include "acquire/pair/pair_screen.h"
+#include "acquire/kit/dual/dual_buttons.h"
+#include "acquire/kit/dual/dual_screen.h"
+#include "acquire/kit/study/rename_dialog.h"
+#include "acquire/kit/study/screen.h"
 #include "acquire/paircuff/marks.h"
 #include "common/gate/client.h"
 

@@ -1,6 +1,6 @@
 // PAIRPHOT: photoplethysmography at two sites at once.
 
-#include "acquire/waveform/wave_pair.h"
+#include "acquire/kit/waveform/wave_pair.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // PAIRVOL: pulse volume recording at two sites at once.
 
-#include "acquire/waveform/wave_pair.h"
+#include "acquire/kit/waveform/wave_pair.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // REFILL's live screen.
 
-#include "acquire/frame/live_loop.h"
-#include "acquire/frame/ring.h"
-#include "acquire/frame/screen.h"
+#include "acquire/kit/study/live_loop.h"
+#include "acquire/kit/study/ring.h"
+#include "acquire/kit/study/screen.h"
 #include "acquire/refill/refill.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "acquire/refill/refill.h"
 
-#include "acquire/frame/screen.h"
+#include "acquire/kit/study/screen.h"
 #include "acquire/refill/markers.h"
 #include "common/gate/client.h"
 #include "common/link/command_sender.h"

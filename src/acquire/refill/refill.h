@@ -1,7 +1,7 @@
 // REFILL's two screens.
 #pragma once
 
-#include "acquire/single/single.h"
+#include "acquire/kit/single/single.h"
 
 // What both have: the title, the wide chart's graticule, the gain and the buttons.
 void refill_screen(const Single& single, const ButtonRecord* buttons);

@@ -1,9 +1,9 @@
 // REFILL's review, where START and END can be corrected.
 
-#include "acquire/frame/review.h"
+#include "acquire/kit/study/review.h"
 
-#include "acquire/frame/rename_dialog.h"
-#include "acquire/frame/screen.h"
+#include "acquire/kit/study/rename_dialog.h"
+#include "acquire/kit/study/screen.h"
 #include "acquire/refill/markers.h"
 #include "acquire/refill/refill.h"
 #include "common/gate/client.h"

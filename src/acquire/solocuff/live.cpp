@@ -1,8 +1,8 @@
 // SOLOCUFF's live screen, with its choice of four probes.
 
-#include "acquire/frame/live_loop.h"
-#include "acquire/frame/ring.h"
-#include "acquire/frame/screen.h"
+#include "acquire/kit/study/live_loop.h"
+#include "acquire/kit/study/ring.h"
+#include "acquire/kit/study/screen.h"
 #include "acquire/solocuff/solocuff.h"
 #include "common/gate/client.h"
 #include "common/ui/screen_kit.h"

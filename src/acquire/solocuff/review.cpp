@@ -1,9 +1,9 @@
 // SOLOCUFF's review, where the cursor is put on the first beat.
 
-#include "acquire/frame/review.h"
+#include "acquire/kit/study/review.h"
 
-#include "acquire/frame/rename_dialog.h"
-#include "acquire/frame/screen.h"
+#include "acquire/kit/study/rename_dialog.h"
+#include "acquire/kit/study/screen.h"
 #include "acquire/solocuff/solocuff.h"
 #include "common/gate/client.h"
 #include "common/ui/screen_kit.h"

@@ -1,8 +1,8 @@
 // The state that SOLOCUFF's two screens share.
 #pragma once
 
-#include "acquire/frame/pressure_output.h"
-#include "acquire/single/single.h"
+#include "acquire/kit/single/single.h"
+#include "acquire/kit/study/pressure_output.h"
 
 struct SoloCuff {
     Single single{.trace = {.gain_label = SINGLE_GAIN_LABEL}, .volume = {UNSET}};

@@ -1,6 +1,6 @@
 // SOLOPHOT: photoplethysmography at one site.
 
-#include "acquire/waveform/wave_solo.h"
+#include "acquire/kit/waveform/wave_solo.h"
 
 namespace {
 

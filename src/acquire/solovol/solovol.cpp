@@ -1,6 +1,6 @@
 // SOLOVOL: pulse volume recording at one site.
 
-#include "acquire/waveform/wave_solo.h"
+#include "acquire/kit/waveform/wave_solo.h"
 
 namespace {
 

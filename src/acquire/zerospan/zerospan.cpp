@@ -1,7 +1,7 @@
 // ZEROSPAN: the service screen for aligning the two cuff pressure transducers at 0 and 300 mmHg.
 
-#include "acquire/frame/buttons.h"
-#include "acquire/frame/screen.h"
+#include "acquire/kit/study/buttons.h"
+#include "acquire/kit/study/screen.h"
 #include "acquire/zerospan/transducer.h"
 #include "common/gate/client.h"
 #include "common/link/command_sender.h"

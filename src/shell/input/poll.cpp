@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/bios.h"
-#include "shell/devices/spooler.h"
+#include "shell/drivers/spooler.h"
 #include "shell/input/keyboard_hook.h"
 #include "shell/input/sources.h"
 #include "shell/timers/procedure_timer.h"

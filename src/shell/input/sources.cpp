@@ -2,9 +2,9 @@
 
 #include "common/ui/button_drawing.h"
 #include "common/ui/key_buttons.h"
-#include "shell/devices/keypad.h"
-#include "shell/devices/remote.h"
-#include "shell/devices/touch_screen.h"
+#include "shell/drivers/keypad.h"
+#include "shell/drivers/remote.h"
+#include "shell/drivers/touch_screen.h"
 #include "shell/input/keyboard_hook.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "common/ui/button_drawing.h"
 #include "common/ui/message_band.h"
-#include "shell/devices/digital_io.h"
-#include "shell/devices/firmware_check.h"
+#include "shell/drivers/digital_io.h"
+#include "shell/drivers/firmware_check.h"
 #include "shell/import_context.h"
 #include "shell/input/poll.h"
 #include "shell/launcher.h"

@@ -5,7 +5,7 @@
 #include "common/ui/button_drawing.h"
 #include "common/ui/drawing.h"
 #include "common/ui/text_8x14.h"
-#include "shell/devices/firmware_check.h"
+#include "shell/drivers/firmware_check.h"
 #include "shell/import_context.h"
 #include "shell/launcher.h"
 #include "shell/settings.h"

@@ -2,7 +2,7 @@
 
 #include "common/gate/graphics_table.h"
 #include "common/ui/system_data.h"
-#include "shell/devices/digital_io.h"
+#include "shell/drivers/digital_io.h"
 #include "shell/host_bridge.h"
 #include "shell/input/poll.h"
 #include "shell/launcher.h"
