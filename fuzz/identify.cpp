@@ -102,9 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<int> study = identified_study_number(*report, catalog);
     if (!study || (size == 0 && study != PROTOCOL)) std::abort();
 
-    const Protocol& loaded = *catalog.studies.at(0).protocol;
+    const ProtocolRecords& loaded = *catalog.studies.at(0).protocol;
     for (const FoundNote& note : ident_find_notes(*report, loaded)) {
-        if (loaded.records.at(note.record - 1).frame.record_type != STUDY_REC_NOTE) std::abort();
+        if (loaded.records.at(note.record - 1).head.record_type != STUDY_REC_NOTE) std::abort();
     }
     return 0;
 }

@@ -7,7 +7,7 @@
 namespace {
 
 void check(std::span<const uint8_t> content) {
-    std::optional<Protocol> protocol = study_parse(content);
+    std::optional<ProtocolPages> protocol = study_parse(content);
     if (!protocol) return;
     if (protocol->rows.size() > STUDY_MAX_RECORDS) std::abort();
 

@@ -53,10 +53,10 @@ void write_protocol_and_tests(std::span<const uint8_t> input) {
         take(input, bytes_of(test).subspan(sizeof(test.study_file), TEST_START_SIZE));
         take(input, bytes_of(test).last(TEST_END_SIZE));
         // A blank record is harmless, so that most runs get as far as writing the report.
-        if (record.frame.record_type == 0) record.frame.record_type = STUDY_REC_FORMULA;
-        protocol.add(record.frame.page_name.view(), record);
+        if (record.head.record_type == 0) record.head.record_type = STUDY_REC_FORMULA;
+        protocol.add(record.head.page_name.view(), record);
         for (const int exam : {1, 2}) {
-            const bool missing = (record.frame.zero & exam) != 0;
+            const bool missing = (record.head.zero & exam) != 0;
             write(std::string(DATA_DIR) + std::to_string(index) + '.' + std::to_string(exam),
                   bytes_of(test).first(missing ? 0 : TEST_DATA_SIZE));
         }

@@ -23,7 +23,7 @@ void carry_patient(PatientBlock& patient, const PatientBlock& archived,
 }
 
 // A note that can't be written leaves its page empty; the text is still in the archive.
-void history_write_note(const SetupBlock& setup, int exam, const Protocol& protocol,
+void history_write_note(const SetupBlock& setup, int exam, const ProtocolRecords& protocol,
                         const FoundNote& note) {
     const TestDataRecord test{
         .study_file = protocol.file_name,
@@ -57,7 +57,7 @@ bool exam_report_save(std::string_view path, const ExamReport& report) {
 
 KeeperResult history_carry_over(const SetupBlock& setup, int exam, std::string_view archived_path,
                                 std::string_view protocol_name) {
-    const std::unique_ptr<Protocol> protocol = protocol_allocate();
+    const std::unique_ptr<ProtocolRecords> protocol = protocol_allocate();
     if (!protocol) return KEEPER_OUT_OF_MEMORY;
     if (ident_load_protocol(protocol_name, *protocol) != ProtocolLoad::loaded) return KEEPER_FAILED;
 

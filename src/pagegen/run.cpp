@@ -9,7 +9,7 @@ PagegenExit exit_for(bool placed) {
 }
 
 bool place_test(Page& page, const StudyRecord& record, const TestFile& file) {
-    const StudyRecordType type = record.frame.record_type;
+    const StudyRecordType type = record.head.record_type;
     const TestDataRecord& test = file.test;
     if (type == STUDY_REC_NOTE) return page_note_text(page, record.as<NoteRecord>(), test);
     if (type == STUDY_REC_HEAT) return page_heat_text(page, record.as<HeatRecord>(), test);
@@ -38,7 +38,7 @@ void run_formulas(Page& page, const FormulaRecord& record) {
 }
 
 PagegenExit handle_layout(Page& page, const StudyRecord& record, const ImportReader& read_import) {
-    switch (record.frame.record_type) {
+    switch (record.head.record_type) {
     case STUDY_REC_TEXT:
         return exit_for(page_text_field(page, record.as<TextRecord>(), read_import));
     case STUDY_REC_GRAPHIC: return exit_for(page_graphic(page, record.as<GraphicRecord>()));
@@ -52,7 +52,7 @@ PagegenExit walk_protocol(Page& page, Exam& exam, const ImportReader& read_impor
     for (int index = 1; index <= exam.record_count; ++index) {
         const std::optional<StudyRecord> record = exam_read_record(exam, index);
         if (!record) return PAGEGEN_NO_PROTOCOL;
-        if (record->frame.record_type == STUDY_REC_PAGE_HEADER) {
+        if (record->head.record_type == STUDY_REC_PAGE_HEADER) {
             page.header.top_blank_rows = record->as<PageHeaderRecord>().top_blank_rows;
             break;
         }

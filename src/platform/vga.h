@@ -37,4 +37,4 @@ constexpr uint8_t VGA_ALL_PLANES = 0x0F;
 
 // Writes bytes in write mode 0: planes enabled for set/reset take its bit, the others the byte.
 // What lies off the screen is dropped.
-void vga_write(int offset, std::span<const uint8_t> bytes);
+void video_memory_write(int offset, std::span<const uint8_t> bytes);

@@ -14,7 +14,7 @@ public:
     template <class Record>
     int add(std::string_view page_name, const Record& record) {
         auto& added = records_.emplace_back(std::bit_cast<StudyRecord>(record));
-        added.frame.page_name = page_name;
+        added.head.page_name = page_name;
         return records_.size();
     }
 

@@ -114,7 +114,7 @@ protected:
     template <class Record>
     void use(const std::string& name, const Record& right, const Record& left) {
         program = name;
-        step = study_type_is_pair(right.frame.record_type) ? 2 : 1;
+        step = study_type_is_pair(right.head.record_type) ? 2 : 1;
         ProtocolBuilder protocol("Legs");
         for (const char* site : {"Ankle", "Calf"})
             step == 2 ? protocol.add_pair(site, right, left) : protocol.add(site, right);

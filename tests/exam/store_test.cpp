@@ -11,7 +11,7 @@ using testing::IsSupersetOf;
 namespace {
 
 std::vector<int> records_with_rows(const Bytes& file) {
-    const Protocol protocol = study_parse(file).value();
+    const ProtocolPages protocol = study_parse(file).value();
     std::vector<int> numbers;
     for (const PageRow& row : protocol.rows) numbers.push_back(row.record_number);
     return numbers;

@@ -258,7 +258,7 @@ TEST_F(Runs, AFaultyRecordEndsTheRun) {
     };
     expect_for(1, NoteRecord{.note_flags = NOTE_MODE_INVALID});
     expect_for(1, GraphicRecord{.graphic_kind = 1, .graphic_condition = "1"});
-    expect_for(11, StudyRecord{.frame = {static_cast<StudyRecordType>(13)}});
+    expect_for(11, StudyRecord{.head = {static_cast<StudyRecordType>(13)}});
 }
 
 TEST_F(Runs, RecordsBeyondThe200thAreNotRead) {

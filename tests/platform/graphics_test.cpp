@@ -47,8 +47,8 @@ TEST(Graphics, EverythingClipsAndNothingWrapsIntoTheNextRow) {
     putimage(-16, 10, image);
     putimage(640, 10, image);
     putimage(0, 0, std::span(image).first(10));
-    vga_write(-20, image);
-    vga_write(VGA_SCREEN_BYTES, image);
+    video_memory_write(-20, image);
+    video_memory_write(VGA_SCREEN_BYTES, image);
     putpixel(0, 0, BLACK), putpixel(0, 480, WHITE);
     bar(0, 0, -1, -1), setfillstyle(BLACK), bar(0, 0, 15, 0);
     EXPECT_EQ(video_fingerprint(), blank);
@@ -64,7 +64,7 @@ TEST(Graphics, DirectWritesTakeAnyColourPairUntilTheLibraryDraws) {
         EXPECT_EQ(pixel(17, 7), pair.background);
     }
     line(0, 0, 1, 1);
-    vga_write(7 * VGA_ROW_BYTES + 2, std::array<uint8_t, 1>{0x80});
+    video_memory_write(7 * VGA_ROW_BYTES + 2, std::array<uint8_t, 1>{0x80});
     EXPECT_EQ(pixel(16, 7), WHITE);
     EXPECT_EQ(pixel(17, 7), BLACK);
 }

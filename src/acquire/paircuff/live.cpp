@@ -18,7 +18,7 @@ constexpr int CAPTURE_EVENTS_TO_CUT_SHORT = 3;
 struct Live {
     PairCuff& program;
     Pair& pair;
-    PairButtons buttons = pair_live_buttons({.cuffs = true, .probes = true});
+    PairButtons buttons = dual_live_buttons({.cuffs = true, .probes = true});
     CuffControl cuffs;
     BySide<Readout> readouts;
     int arm_count = 0;        // above 0, the recording runs on until the ring is back at its mark
@@ -37,7 +37,7 @@ bool uses_ppg(const Live& live, Side side) {
 void paircuff_select_probe(Live& live, Side side) {
     const bool ppg = uses_ppg(live, side);
     live.pair.traces[side].test.flags &= ~TEST_SCALE_ALT;
-    pane_records(live.buttons, side)[PANE_PROBE].label = ppg ? "PRB:PPG" : "PRB:DOP";
+    dual_pane_records(live.buttons, side)[PANE_PROBE].label = ppg ? "PRB:PPG" : "PRB:DOP";
     if (includes(live.pair.kept, side)) return;
     link_send_command(ppg ? LINK_CHANNELS[side].select_ppg : LINK_CMD_R_SEL_DOPPLER);
     link_send_command(ppg ? LINK_CHANNELS[side].set_18 : LINK_CMD_R_SET_17);
@@ -87,7 +87,7 @@ void handle_pane(Live& live, Side side, PaneButton button) {
     case PANE_PROBE:
         trace.test.probe_code = uses_ppg(live, side) ? PROBE_DOPPLER_8 : PPG_PROBES[side];
         paircuff_select_probe(live, side);
-        svc_draw_button(pane_records(live.buttons, side)[PANE_PROBE]);
+        svc_draw_button(dual_pane_records(live.buttons, side)[PANE_PROBE]);
         break;
     }
 }
@@ -100,13 +100,13 @@ void handle_event(Live& live, int event) {
     if (event == BTN_SIDE) dual_next_live_side(pair);
     if (event == END_DO_OVER) paircuff_do_over(live, BOTH_SIDES);
     for (const Side side : SIDES) {
-        if (const auto button = pane_button_pressed(live.buttons, side, event))
+        if (const auto button = dual_pane_button_pressed(live.buttons, side, event))
             handle_pane(live, side, *button);
     }
 }
 
 bool capture(Live& live) {
-    pair_stamp_live_sides(live.pair);
+    dual_stamp_live_sides(live.pair);
     if (!live.program.has(SIDE_RIGHT, CAPTURE_AFTER_PRESS)) return true;
     if (live.arm_count > 0) return ++live.arm_count == CAPTURE_EVENTS_TO_CUT_SHORT;
     // Whichever side was done over is taken anew; the others keep their marks.
@@ -189,7 +189,7 @@ Ending paircuff_live(PairCuff& program) {
         .on_stop = [&] { dual_blit_strips(pair); },
         .on_capture = [&] { return capture(live); },
     });
-    pair_close_rings(pair, ending);
+    dual_close_rings(pair, ending);
     for (const Side side : SIDES) place_missing_marks(pair.traces[side].test);
     return ending;
 }

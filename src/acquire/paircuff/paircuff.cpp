@@ -39,7 +39,7 @@ Ending paircuff_run_pair(PairCuff& program, const BySide<PairCuffRecord>& record
         for (const Side side : SIDES) output_void_if_deleted(traces[side].test);
     };
     const Ending ending =
-        pair_take_tests(program.pair, {.probe_codes = PPG_PROBES,
+        dual_take_tests(program.pair, {.probe_codes = PPG_PROBES,
                                        .acquire = acquire,
                                        .review = [&] { return paircuff_review(program); },
                                        .after_loading = remap,
@@ -52,6 +52,6 @@ Ending paircuff_run_pair(PairCuff& program, const BySide<PairCuffRecord>& record
 
 PROGRAM_ENTRY int paircuff_main(Arguments arguments) {
     PairCuff program;
-    return pair_run<PairCuffRecord>(program.pair, arguments,
+    return dual_run<PairCuffRecord>(program.pair, arguments,
                                     std::bind_front(paircuff_run_pair, std::ref(program)));
 }

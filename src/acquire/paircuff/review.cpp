@@ -48,8 +48,8 @@ std::vector<ButtonRecord> review_buttons(bool has_marks) {
         DO_OVER_BUTTON,
         WIDE_NEXT_BUTTON,
         VIEW_BUTTON,
-        touch_area("CP", pane_box(SIDE_RIGHT), 0, CHART_CODES.right),
-        touch_area("CP", pane_box(SIDE_LEFT), 0, CHART_CODES.left),
+        touch_area("CP", dual_pane_box(SIDE_RIGHT), 0, CHART_CODES.right),
+        touch_area("CP", dual_pane_box(SIDE_LEFT), 0, CHART_CODES.left),
         END_OF_BUTTONS,
     };
 }

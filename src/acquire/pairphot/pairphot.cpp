@@ -26,6 +26,6 @@ Ending pairphot_pair(Pair& pair, const BySide<PairPhotoRecord>& records) {
 
 PROGRAM_ENTRY int pairphot_main(Arguments arguments) {
     Pair pair;
-    return pair_run<PairPhotoRecord>(pair, arguments,
+    return dual_run<PairPhotoRecord>(pair, arguments,
                                      std::bind_front(pairphot_pair, std::ref(pair)));
 }

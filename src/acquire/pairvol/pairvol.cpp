@@ -27,6 +27,6 @@ Ending pairvol_pair(Pair& pair, const BySide<PairVolumeRecord>& records) {
 
 PROGRAM_ENTRY int pairvol_main(Arguments arguments) {
     Pair pair;
-    return pair_run<PairVolumeRecord>(pair, arguments,
+    return dual_run<PairVolumeRecord>(pair, arguments,
                                       std::bind_front(pairvol_pair, std::ref(pair)));
 }

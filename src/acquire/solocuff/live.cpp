@@ -108,7 +108,7 @@ bool feed(Trace& trace, const SoloCuffRecord& record, const ModulePacket& packet
     const Reading reading = {reading_of(packet, probe_of(trace).channel).word,
                              reading_of(packet, cuff).cuff_mmhg};
     ring_feed(trace, reading);
-    // A capture right after a status frame has no sample, and still needs a pressure.
+    // A capture right after a status packet has no sample, and still needs a pressure.
     if (reading.is_status()) trace.test.values[0] = reading.cuff_mmhg;
     return false;
 }

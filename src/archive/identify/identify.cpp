@@ -8,7 +8,7 @@
 
 namespace {
 
-bool matches(const ArchivedReport& report, const Protocol& protocol, TextFlow& flow,
+bool matches(const ArchivedReport& report, const ProtocolRecords& protocol, TextFlow& flow,
              Diagnostics diagnostics) {
     const auto section = [&](const char* name, bool matched) {
         if (matched && diagnostics == Diagnostics::on) {

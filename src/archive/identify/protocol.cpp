@@ -4,18 +4,18 @@
 
 #include "common/records/study_reader.h"
 
-std::optional<PageHeaderRecord> Protocol::page_header() const {
-    if (count == 0 || records[count - 1].frame.record_type != STUDY_REC_PAGE_HEADER) {
+std::optional<PageHeaderRecord> ProtocolRecords::page_header() const {
+    if (count == 0 || records[count - 1].head.record_type != STUDY_REC_PAGE_HEADER) {
         return std::nullopt;
     }
     return records[count - 1].as<PageHeaderRecord>();
 }
 
-std::unique_ptr<Protocol> protocol_allocate() {
-    return std::unique_ptr<Protocol>(new (std::nothrow) Protocol);
+std::unique_ptr<ProtocolRecords> protocol_allocate() {
+    return std::unique_ptr<ProtocolRecords>(new (std::nothrow) ProtocolRecords);
 }
 
-ProtocolLoad ident_load_protocol(std::string_view file_name, Protocol& protocol) {
+ProtocolLoad ident_load_protocol(std::string_view file_name, ProtocolRecords& protocol) {
     File file = study_open(file_name);
     if (!file) return ProtocolLoad::missing;
     const std::optional<StudyHeaderRecord> header = study_read<StudyHeaderRecord>(file, 0);

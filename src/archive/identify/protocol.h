@@ -1,4 +1,5 @@
-// A study protocol in memory.
+// A study protocol in memory, as the identification compares it: its records, and the channel
+// layouts of its waveform records.
 #pragma once
 
 #include <memory>
@@ -7,7 +8,7 @@
 #include "common/records/page_rules.h"
 #include "common/records/study_layout.h"
 
-struct Protocol {
+struct ProtocolRecords {
     std::string file_name;
     size_t count = 0;
     std::array<StudyRecord, STUDY_MAX_RECORDS> records;  // the file's record 1 comes first
@@ -20,9 +21,9 @@ struct Protocol {
 };
 
 // Null when memory is short.
-std::unique_ptr<Protocol> protocol_allocate();
+std::unique_ptr<ProtocolRecords> protocol_allocate();
 
 enum class ProtocolLoad : uint8_t { loaded, missing, short_file };
 
 // Fills a new protocol. A name that would lead out of the studies directory counts as missing.
-ProtocolLoad ident_load_protocol(std::string_view file_name, Protocol& protocol);
+ProtocolLoad ident_load_protocol(std::string_view file_name, ProtocolRecords& protocol);

@@ -46,7 +46,7 @@ bool ident_match_value_label(const ValueLabel& label, const StudyRecord& record)
         return cuff.place.place_x == label.x && cuff.place.place_y == label.y &&
                agree_in(VALUE_BITS_COMPARED, cuff.value_style, label.style);
     };
-    switch (record.frame.record_type) {
+    switch (record.head.record_type) {
     case STUDY_REC_SOLO_CUFF: return fits(record.as<SoloCuffRecord>());
     case STUDY_REC_PAIR_CUFF: return fits(record.as<PairCuffRecord>());
     default: return false;
@@ -55,7 +55,7 @@ bool ident_match_value_label(const ValueLabel& label, const StudyRecord& record)
 
 // A line's ends, width and colour are formulas; only its window and its markers are fixed.
 bool ident_match_line(const LineRecord& line, const StudyRecord& record, uint8_t& claim) {
-    if (record.frame.record_type != STUDY_REC_LINES || claim == BOTH_LINES) return false;
+    if (record.head.record_type != STUDY_REC_LINES || claim == BOTH_LINES) return false;
     const auto takes = [&](const LineSpec& spec, LineClaims which) {
         if (!same(spec.clip, line.clip) || spec.end_markers != line.end_markers) return false;
         claim |= which;
@@ -67,7 +67,7 @@ bool ident_match_line(const LineRecord& line, const StudyRecord& record, uint8_t
 
 // A picture's name is placed as a text of at most 12 characters, padded with zeros.
 bool ident_match_graphic(const GraphicIndexEntry& entry, const StudyRecord& record) {
-    if (record.frame.record_type != STUDY_REC_GRAPHIC) return false;
+    if (record.head.record_type != STUDY_REC_GRAPHIC) return false;
     const auto graphic = record.as<GraphicRecord>();
     return same(Text<13>(graphic.graphic_name.view()), entry.file_name) &&
            graphic.graphic_mirror == entry.mirror && graphic.graphic_mirror_x == entry.mirror_x &&
@@ -76,7 +76,7 @@ bool ident_match_graphic(const GraphicIndexEntry& entry, const StudyRecord& reco
 
 }  // namespace
 
-bool ident_match_header(const ArchivedReport& report, const Protocol& protocol) {
+bool ident_match_header(const ArchivedReport& report, const ProtocolRecords& protocol) {
     const std::optional<PageHeaderRecord> form = protocol.page_header();
     const PatientBlock& patient = report.header.patient;
     return form && fits_label(patient.extra_field_1, form->extra_label_1) &&
@@ -85,7 +85,7 @@ bool ident_match_header(const ArchivedReport& report, const Protocol& protocol) 
            fits_label(patient.extra_field_4, form->extra_label_4);
 }
 
-bool ident_match_waveforms(const ArchivedReport& report, const Protocol& protocol) {
+bool ident_match_waveforms(const ArchivedReport& report, const ProtocolRecords& protocol) {
     Claims claims{};
     for (int slot = 0; slot < REPORT_CHANNELS; ++slot) {
         const auto fits = [&](const ChannelLayout& channel) {
@@ -98,7 +98,7 @@ bool ident_match_waveforms(const ArchivedReport& report, const Protocol& protoco
     return true;
 }
 
-bool ident_match_pressures(const ArchivedReport& report, const Protocol& protocol) {
+bool ident_match_pressures(const ArchivedReport& report, const ProtocolRecords& protocol) {
     Claims claims{};
     return std::ranges::all_of(report.header.value_labels, [&](const ValueLabel& label) {
         return !label.used() ||
@@ -108,7 +108,7 @@ bool ident_match_pressures(const ArchivedReport& report, const Protocol& protoco
     });
 }
 
-bool ident_match_lines(const ArchivedReport& report, const Protocol& protocol) {
+bool ident_match_lines(const ArchivedReport& report, const ProtocolRecords& protocol) {
     Claims claims{};
     const auto taken = [&](const LineRecord& line) {
         for (size_t i = 0; i < protocol.count; ++i) {
@@ -119,7 +119,7 @@ bool ident_match_lines(const ArchivedReport& report, const Protocol& protocol) {
     return report.lines.whole && std::ranges::all_of(report.lines.elements, taken);
 }
 
-bool ident_match_graphics(const ArchivedReport& report, const Protocol& protocol) {
+bool ident_match_graphics(const ArchivedReport& report, const ProtocolRecords& protocol) {
     Claims claims{};
     const auto taken = [&](const GraphicIndexEntry& entry) {
         return claim_record(protocol.loaded(), claims, [&](const StudyRecord& record) {

@@ -5,8 +5,8 @@
 #include "archive/identify/archived_report.h"
 #include "archive/identify/protocol.h"
 
-bool ident_match_header(const ArchivedReport& report, const Protocol& protocol);
-bool ident_match_waveforms(const ArchivedReport& report, const Protocol& protocol);
-bool ident_match_pressures(const ArchivedReport& report, const Protocol& protocol);
-bool ident_match_lines(const ArchivedReport& report, const Protocol& protocol);
-bool ident_match_graphics(const ArchivedReport& report, const Protocol& protocol);
+bool ident_match_header(const ArchivedReport& report, const ProtocolRecords& protocol);
+bool ident_match_waveforms(const ArchivedReport& report, const ProtocolRecords& protocol);
+bool ident_match_pressures(const ArchivedReport& report, const ProtocolRecords& protocol);
+bool ident_match_lines(const ArchivedReport& report, const ProtocolRecords& protocol);
+bool ident_match_graphics(const ArchivedReport& report, const ProtocolRecords& protocol);

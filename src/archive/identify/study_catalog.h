@@ -8,7 +8,7 @@
 
 struct CatalogStudy {
     std::string file_name;
-    std::unique_ptr<Protocol> protocol;  // null until the file has been tried
+    std::unique_ptr<ProtocolRecords> protocol;  // null until the file has been tried
     ProtocolLoad load = ProtocolLoad::missing;
 };
 

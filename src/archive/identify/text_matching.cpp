@@ -12,7 +12,7 @@ enum class NoteLine : bool { own, any };
 
 // The walk through a report's texts under one protocol.
 struct TextWalk {
-    const Protocol& protocol;
+    const ProtocolRecords& protocol;
     TextFlow& flow;
     NoteLine note_line;
     Claims claims{};
@@ -71,11 +71,11 @@ bool record_takes(size_t index, const TextItem& item, TextWalk& walk) {
     const StudyRecord& record = walk.protocol.records[index];
     const int number = index + 1;
     uint8_t& claim = walk.claims[index];
-    if (record.frame.record_type == STUDY_REC_TIMER) {
+    if (record.head.record_type == STUDY_REC_TIMER) {
         return timer_takes(record.as<TimerRecord>(), number, item, claim, walk.flow);
     }
     if (claim != 0) return false;
-    switch (record.frame.record_type) {
+    switch (record.head.record_type) {
     case STUDY_REC_TEXT: return field_takes(record.as<TextRecord>(), item, claim, walk.flow);
     case STUDY_REC_NOTE: return note_takes(record.as<NoteRecord>(), number, item, claim, walk);
     case STUDY_REC_HEAT: return heat_takes(record.as<HeatRecord>(), item, claim);
@@ -92,13 +92,15 @@ bool ident_match_text_item(const TextItem& item, TextWalk& walk) {
 
 }  // namespace
 
-bool ident_match_text(const ArchivedReport& report, const Protocol& protocol, TextFlow& flow) {
+bool ident_match_text(const ArchivedReport& report, const ProtocolRecords& protocol,
+                      TextFlow& flow) {
     TextWalk walk{protocol, flow, NoteLine::own};
     const auto taken = [&](const TextItem& item) { return ident_match_text_item(item, walk); };
     return std::ranges::all_of(report.texts.elements, taken) && report.texts.whole;
 }
 
-std::vector<FoundNote> ident_find_notes(const ArchivedReport& report, const Protocol& protocol) {
+std::vector<FoundNote> ident_find_notes(const ArchivedReport& report,
+                                        const ProtocolRecords& protocol) {
     TextFlow flow;
     TextWalk walk{protocol, flow, NoteLine::any};
     for (const TextItem& item : report.texts.elements) ident_match_text_item(item, walk);

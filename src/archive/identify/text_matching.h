@@ -5,7 +5,8 @@
 #include "archive/identify/text_item.h"
 
 // Whether every text has one.
-bool ident_match_text(const ArchivedReport& report, const Protocol& protocol, TextFlow& flow);
+bool ident_match_text(const ArchivedReport& report, const ProtocolRecords& protocol,
+                      TextFlow& flow);
 
 struct FoundNote {
     int record;
@@ -14,4 +15,5 @@ struct FoundNote {
 
 // The notes of a report that fit the note pages of a protocol, which need not be the report's own:
 // they may stand on any line, and among texts that the protocol doesn't know.
-std::vector<FoundNote> ident_find_notes(const ArchivedReport& report, const Protocol& protocol);
+std::vector<FoundNote> ident_find_notes(const ArchivedReport& report,
+                                        const ProtocolRecords& protocol);

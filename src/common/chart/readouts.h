@@ -4,7 +4,7 @@
 #include "common/chart/lettering.h"
 #include "common/link/sides.h"
 
-// Before the first frame. A readout that shows nothing yet stays blank for it.
+// Before the first packet. A readout that shows nothing yet stays blank for it.
 constexpr int NO_READING = -1;
 constexpr int LARGEST_READING = 999;
 

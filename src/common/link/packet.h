@@ -1,4 +1,4 @@
-// The 7-byte frame that the module streams: a status byte, then six bytes of 7 bits.
+// The 7-byte packet that the module streams: a status byte, then six bytes of 7 bits.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,7 @@ constexpr int LINK_STATUS_MIN = 1000;
 constexpr int LINK_STATUS_MASK = 0x1FFF;
 constexpr int LINK_SAMPLE_MARKER = 0x100;
 
-// In an alignment frame a channel word is this plus the transducer's count.
+// In an alignment packet a channel word is this plus the transducer's count.
 constexpr int LINK_ALIGN_ORIGIN = 0x1800;
 
 struct ModulePacket {

@@ -1,4 +1,4 @@
-// Putting the module's frames together from the bytes that the shell has received.
+// Putting the module's packets together from the bytes that the shell has received.
 #pragma once
 
 #include <array>
@@ -7,7 +7,7 @@
 #include "common/link/packet.h"
 #include "common/link/sides.h"
 
-// What a frame says of one channel.
+// What a packet says of one channel.
 struct Reading {
     int word = 0;
     int cuff_mmhg = 0;
@@ -17,15 +17,15 @@ struct Reading {
 
 Reading reading_of(const ModulePacket& packet, Side side);
 
-// A frame may take several calls to arrive.
+// A packet may take several calls to arrive.
 struct PacketReader {
     std::array<uint8_t, PACKET_SIZE> bytes{};
-    int length = 0;  // 0 between frames
+    int length = 0;  // 0 between packets
 };
 
-// The next whole frame of their kind, or none when the shell has no more bytes. Frames of other
-// kinds, frames that are cut short and bytes outside a frame are dropped; the alignment reader also
-// gives none for now once it has dropped a byte outside a frame.
+// The next whole packet of their kind, or none when the shell has no more bytes. Packets of other
+// kinds, packets that are cut short and bytes outside a packet are dropped; the alignment reader
+// also gives none for now once it has dropped a byte outside a packet.
 std::optional<ModulePacket> link_read_packet(PacketReader& reader);
 std::optional<ModulePacket> link_read_align_packet(PacketReader& reader);
 

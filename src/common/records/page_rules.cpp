@@ -37,7 +37,7 @@ ChannelLayout volume_layout(const Record& record) {
 
 std::optional<ChannelLayout> channel_layout(const StudyRecord& record) {
     using enum WaveformFamily;
-    switch (record.frame.record_type) {
+    switch (record.head.record_type) {
     case STUDY_REC_PAIR_VOLUME: return volume_layout(record.as<PairVolumeRecord>());
     case STUDY_REC_SOLO_VOLUME: return volume_layout(record.as<SoloVolumeRecord>());
     case STUDY_REC_PAIR_PHOTO: return layout_of(photo, record.as<PairPhotoRecord>());

@@ -4,7 +4,7 @@
 #include "common/records/study_tests.h"
 
 bool StudyRecord::is_test() const {
-    switch (frame.record_type) {
+    switch (head.record_type) {
     case STUDY_REC_PAIR_VOLUME:
     case STUDY_REC_SOLO_CUFF:
     case STUDY_REC_PAIR_PHOTO:
@@ -21,7 +21,7 @@ bool StudyRecord::is_test() const {
 }
 
 int StudyRecord::source_step() const {
-    switch (frame.record_type) {
+    switch (head.record_type) {
     case STUDY_REC_PAIR_VOLUME: return as<PairVolumeRecord>().source_step;
     case STUDY_REC_SOLO_CUFF: return as<SoloCuffRecord>().source_step;
     case STUDY_REC_PAIR_PHOTO: return as<PairPhotoRecord>().source_step;

@@ -42,7 +42,7 @@ constexpr std::string_view SIDE_TAG_RIGHT = "RIGHT ";
 constexpr std::string_view SIDE_TAG_LEFT = " LEFT ";
 
 // How every record begins.
-struct RecordFrame {
+struct RecordHead {
     StudyRecordType record_type{};
     uint8_t zero = 0;
     Text<30> page_name;
@@ -53,7 +53,7 @@ struct RecordFrame {
 
 // A record whose type is not looked at yet.
 struct StudyRecord {
-    RecordFrame frame;
+    RecordHead head;
     Unused<266> body{};
     U16 checksum;
 

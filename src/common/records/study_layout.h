@@ -8,7 +8,7 @@
 enum class TextAlign : uint8_t { left, right, center };
 
 struct TextRecord {
-    RecordFrame frame{STUDY_REC_TEXT};
+    RecordHead head{STUDY_REC_TEXT};
     I16 place_x;
     I16 place_y;
     uint8_t text_attr = 0;
@@ -35,7 +35,7 @@ inline std::string_view text_format_of(const TextRecord& record) {
 }
 
 struct FormulaRecord {
-    RecordFrame frame{STUDY_REC_FORMULA};
+    RecordHead head{STUDY_REC_FORMULA};
     Text<81> formula_1;
     Text<80> formula_2;
     Text<105> formula_3;
@@ -44,7 +44,7 @@ struct FormulaRecord {
 PIN_OFFSET(FormulaRecord, formula_3, 193);
 
 struct GraphicRecord {
-    RecordFrame frame{STUDY_REC_GRAPHIC};
+    RecordHead head{STUDY_REC_GRAPHIC};
     I16 place_x;
     I16 place_y;
     Text<13> graphic_name;
@@ -72,7 +72,7 @@ struct LineSpec {
 static_assert(sizeof(LineSpec) == 121);
 
 struct LinesRecord {
-    RecordFrame frame{STUDY_REC_LINES};
+    RecordHead head{STUDY_REC_LINES};
     Text<21> lines_condition;
     std::array<LineSpec, 2> lines{};
     Unused<3> unused_295{};
@@ -90,7 +90,7 @@ enum NoteFlags : uint8_t {
 };
 
 struct NoteRecord {
-    RecordFrame frame{STUDY_REC_NOTE};
+    RecordHead head{STUDY_REC_NOTE};
     I16 place_x;
     I16 place_y;
     uint8_t note_flags = 0;
@@ -109,7 +109,7 @@ PIN_OFFSET(NoteRecord, source_step, 203);
 enum HeatFlags : uint8_t { HEAT_LEFT_ALIGNED = 0x01, HEAT_NO_TEXT = 0x02 };
 
 struct HeatRecord {
-    RecordFrame frame{STUDY_REC_HEAT};
+    RecordHead head{STUDY_REC_HEAT};
     I16 place_x;
     I16 place_y;
     uint8_t heat_flags = 0;
@@ -143,7 +143,7 @@ struct TimerSiteBlock {
 static_assert(sizeof(TimerSiteBlock) == 46);
 
 struct TimerRecord {
-    RecordFrame frame{STUDY_REC_TIMER};
+    RecordHead head{STUDY_REC_TIMER};
     I16 place_x;
     I16 place_y;
     uint8_t timer_attr = 0;

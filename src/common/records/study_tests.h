@@ -66,7 +66,7 @@ struct VolumeSettings {
 };
 
 struct PairVolumeRecord {
-    RecordFrame frame{STUDY_REC_PAIR_VOLUME};
+    RecordHead head{STUDY_REC_PAIR_VOLUME};
     Placement place;
     VolumeSettings settings;
     uint8_t cuff_code = 0;
@@ -81,7 +81,7 @@ PIN_OFFSET(PairVolumeRecord, settings.waveform.title_2_template, 135);
 PIN_OFFSET(PairVolumeRecord, source_step, 211);
 
 struct SoloVolumeRecord {
-    RecordFrame frame{STUDY_REC_SOLO_VOLUME};
+    RecordHead head{STUDY_REC_SOLO_VOLUME};
     Placement place;
     VolumeSettings settings;
     uint8_t probe_code = 0;
@@ -95,7 +95,7 @@ struct SoloVolumeRecord {
 PIN_OFFSET(SoloVolumeRecord, source_step, 212);
 
 struct PairPhotoRecord {
-    RecordFrame frame{STUDY_REC_PAIR_PHOTO};
+    RecordHead head{STUDY_REC_PAIR_PHOTO};
     Placement place;
     TraceSettings trace;
     WaveformLayout waveform;
@@ -110,7 +110,7 @@ PIN_OFFSET(PairPhotoRecord, waveform, 45);
 PIN_OFFSET(PairPhotoRecord, source_step, 195);
 
 struct SoloPhotoRecord {
-    RecordFrame frame{STUDY_REC_SOLO_PHOTO};
+    RecordHead head{STUDY_REC_SOLO_PHOTO};
     Placement place;
     TraceSettings trace;
     WaveformLayout waveform;
@@ -125,7 +125,7 @@ struct SoloPhotoRecord {
 PIN_OFFSET(SoloPhotoRecord, source_step, 196);
 
 struct RefillRecord {
-    RecordFrame frame{STUDY_REC_REFILL};
+    RecordHead head{STUDY_REC_REFILL};
     Placement place;
     TraceSettings trace;
     WaveformLayout waveform;
@@ -146,7 +146,7 @@ constexpr uint8_t DOPPLER_SENDS_CODE_18 = 0x04;
 
 // Also the record of the Doppler alignment protocol.
 struct DopplerRecord {
-    RecordFrame frame{STUDY_REC_DOPPLER};
+    RecordHead head{STUDY_REC_DOPPLER};
     Placement place;
     uint8_t flags = 0;
     uint8_t unused_38 = 0;
@@ -176,7 +176,7 @@ struct CuffSettings {
 };
 
 struct PairCuffRecord {
-    RecordFrame frame{STUDY_REC_PAIR_CUFF};
+    RecordHead head{STUDY_REC_PAIR_CUFF};
     Placement place;
     uint8_t value_style = 0;
     CuffSettings cuff;
@@ -198,7 +198,7 @@ PIN_OFFSET(PairCuffRecord, options, 60);
 enum CuffFlags : uint8_t { CUFF_BUTTONS_RIGHT = 0x01, CUFF_READOUT_LEFT = 0x02 };
 
 struct SoloCuffRecord {
-    RecordFrame frame{STUDY_REC_SOLO_CUFF};
+    RecordHead head{STUDY_REC_SOLO_CUFF};
     Placement place;
     uint8_t value_style = 0;
     uint8_t probe_flags = 0;

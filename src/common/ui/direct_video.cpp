@@ -30,14 +30,14 @@ void vga_put(int y, int column, std::span<const uint8_t> bytes) {
     if (column < 0 || column >= VGA_ROW_BYTES) return;
     bytes = bytes.first(std::min<size_t>(bytes.size(), VGA_ROW_BYTES - column));
     const int offset = y * VGA_ROW_BYTES + column;
-    if (inverted_planes == 0) return vga_write(offset, bytes);
+    if (inverted_planes == 0) return video_memory_write(offset, bytes);
 
     std::array<uint8_t, VGA_ROW_BYTES> inverted{};
     std::ranges::transform(bytes, inverted.begin(), [](uint8_t byte) { return ~byte; });
     set_register(PORT_VGA_SEQUENCER, VGA_MAP_MASK, inverted_planes);
-    vga_write(offset, std::span(inverted).first(bytes.size()));
+    video_memory_write(offset, std::span(inverted).first(bytes.size()));
     set_register(PORT_VGA_SEQUENCER, VGA_MAP_MASK, ~inverted_planes & VGA_ALL_PLANES);
-    vga_write(offset, bytes);
+    video_memory_write(offset, bytes);
     set_register(PORT_VGA_SEQUENCER, VGA_MAP_MASK, VGA_ALL_PLANES);
 }
 

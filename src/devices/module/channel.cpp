@@ -16,7 +16,7 @@ constexpr int TOP_LEVEL = 255;
 
 // A pulse volume cuff has to sit on the limb to pick anything up.
 constexpr double SNUG_CUFF_MMHG = 50;
-constexpr int STATUS_FRAME = 0x2000;
+constexpr int STATUS_WORD = 0x2000;
 constexpr double VOLUME_COUNTS_PER_MMHG = 3.2;
 
 constexpr int TRANSDUCER_ZERO = 0x80;
@@ -62,7 +62,7 @@ int16_t Channel::word(double time) {
     }
     if (volume_to_report) {
         volume_to_report = false;
-        return STATUS_FRAME | std::lround(cuff.mmhg * VOLUME_COUNTS_PER_MMHG);
+        return STATUS_WORD | std::lround(cuff.mmhg * VOLUME_COUNTS_PER_MMHG);
     }
     // A sample beyond the chart is marked, at the edge that it went over.
     const long level = baseline + std::lround(signal(*this, time) * GAINS[gain] * LEVELS_AT_GAIN_1);

@@ -21,6 +21,6 @@ struct Channel {
 
     void advance(double seconds);
 
-    // The channel word of a frame at this time.
+    // The channel word of a packet at this time.
     int16_t word(double time);
 };

@@ -62,7 +62,7 @@ void InstrumentModule::obey(uint8_t command, uint8_t parameter, Micros time) {
     } else if (within(command, LINK_CMD_SPEED_0, CHART_SPEEDS.size())) {
         millimetres_per_second_ = CHART_SPEEDS[command - LINK_CMD_SPEED_0];
         stream_started_ = time;
-        frames_sent_ = 0;
+        packets_sent_ = 0;
         right_.refill_started = left_.refill_started = in_seconds(time);
     } else if (command == LINK_CMD_STOP) {
         millimetres_per_second_ = 0;
@@ -92,13 +92,13 @@ void InstrumentModule::advance_to(Micros time) {
 
 Micros InstrumentModule::next_turn() const {
     if (millimetres_per_second_ == 0) return NEVER;
-    return stream_started_ + (frames_sent_ + 1) * CHART_MILLIMETRES * SECOND /
+    return stream_started_ + (packets_sent_ + 1) * CHART_MILLIMETRES * SECOND /
                                  (CHART_SAMPLES * millimetres_per_second_);
 }
 
 void InstrumentModule::take_turn(Micros time) {
     advance_to(time);
-    ++frames_sent_;
+    ++packets_sent_;
     const ModulePacket packet{right_.word(in_seconds(time)), left_.word(in_seconds(time)),
                               static_cast<int16_t>(std::lround(right_.cuff.mmhg)),
                               static_cast<int16_t>(std::lround(left_.cuff.mmhg))};

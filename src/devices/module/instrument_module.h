@@ -34,5 +34,5 @@ private:
 
     int millimetres_per_second_ = 0;  // 0 while not streaming
     Micros stream_started_ = 0;
-    int64_t frames_sent_ = 0;
+    int64_t packets_sent_ = 0;
 };

@@ -72,7 +72,7 @@ Failure start_report(const SetupBlock& setup, const NewExam& request, OpenExam& 
 }
 
 bool load_protocol(const SetupBlock& setup, OpenExam& exam, int64_t start_time) {
-    std::optional<Protocol> protocol = study_load(exam.protocol_number);
+    std::optional<ProtocolPages> protocol = study_load(exam.protocol_number);
     if (!protocol) return false;
     exam.protocol = std::move(*protocol);
     exam.protocol.fields[FIELD_EXAM_DATE].default_text = exam_date_text(start_time);

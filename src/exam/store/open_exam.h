@@ -8,7 +8,7 @@
 struct OpenExam {
     int number = 0;
     int protocol_number = 0;
-    Protocol protocol;
+    ProtocolPages protocol;
     ReportHeader header;      // as it is on the disk
     bool has_report = false;  // without one, the next scan would delete the exam's tests
     ListCursor page;

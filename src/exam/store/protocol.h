@@ -12,17 +12,17 @@ struct PageRow {
     std::string value;  // what the page list shows of the result
 };
 
-struct Protocol {
+struct ProtocolPages {
     std::string title;
     std::vector<PageRow> rows;
     PatientFields fields = patient_field_rules();
 };
 
 // None when the content is short or a checksum is wrong.
-std::optional<Protocol> study_parse(std::span<const uint8_t> content);
+std::optional<ProtocolPages> study_parse(std::span<const uint8_t> content);
 
 // None also when the file can't be read.
-std::optional<Protocol> study_load(int protocol_number);
+std::optional<ProtocolPages> study_load(int protocol_number);
 
 // Only the header of the protocol file of this name, unchecked.
 std::optional<StudyHeaderRecord> study_read_header(std::string_view file_name);

@@ -10,7 +10,7 @@ constexpr int64_t END_OF_TIME = INT32_MAX;
 
 // As much of a protocol record as the search reads.
 struct RecordStart {
-    RecordFrame frame;
+    RecordHead head;
     Unused<6> rest{};
 };
 
@@ -22,7 +22,7 @@ struct Nearest {
 std::optional<std::string> read_page_name(File& protocol, int index) {
     const std::optional<RecordStart> start = study_read<RecordStart>(protocol, index);
     if (!start) return std::nullopt;
-    return std::string(start->frame.page_name.view());
+    return std::string(start->head.page_name.view());
 }
 
 // The page is built from the data in hand, so a copy that can't be saved costs it nothing.
@@ -71,7 +71,7 @@ TestFile page_load_step_data(Exam& exam, int index, const StudyRecord& record) {
     const int step = record.source_step();
     if (step == 0) return read_test_file(exam.test_path(index));
 
-    const std::string_view page_name = record.frame.page_name.view();
+    const std::string_view page_name = record.head.page_name.view();
     if (step != index && step <= exam.record_count) {
         const std::optional<std::string> step_name = read_page_name(exam.protocol, step);
         if (!step_name) return {};

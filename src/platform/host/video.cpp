@@ -71,7 +71,7 @@ void console_draw(uint8_t character) {
 
 }  // namespace
 
-void vga_write(int offset, std::span<const uint8_t> bytes) {
+void video_memory_write(int offset, std::span<const uint8_t> bytes) {
     const VideoCell enabled = spread(card.enable_set_reset);
     const VideoCell fixed = spread(card.set_reset) & enabled;
     const VideoCell planes = spread(card.map_mask);

@@ -15,7 +15,7 @@ size_t bitmap_size() {
 
 void show_bitmap(int y, std::span<const uint8_t> bitmap) {
     vga_set_color(WHITE_ON_BLACK);
-    vga_write(VGA_ROW_BYTES * y, bitmap);
+    video_memory_write(VGA_ROW_BYTES * y, bitmap);
 }
 
 }  // namespace

@@ -70,19 +70,19 @@ Sides Pair::present() const {
     return sides;
 }
 
-Ending pair_read_page(StudyRun& run, size_t record_size, const PairPage& page) {
+Ending dual_read_page(StudyRun& run, size_t record_size, const PairPage& page) {
     BySide<StudyRecord> records;
     for (const Side side : SIDES) {
         const auto record = read_record(run, record_of(run, side), record_size);
         if (!record) return END_FAILED;
-        if (record->frame.side_tag() != SIDE_TAGS[side]) return END_EXIT;
+        if (record->head.side_tag() != SIDE_TAGS[side]) return END_EXIT;
         records[side] = *record;
     }
-    run.title = page_title(run, records.right.frame);
-    return run.title == page_title(run, records.left.frame) ? page(records) : END_EXIT;
+    run.title = page_title(run, records.right.head);
+    return run.title == page_title(run, records.left.head) ? page(records) : END_EXIT;
 }
 
-Ending pair_take_tests(Pair& pair, const PairSteps& steps) {
+Ending dual_take_tests(Pair& pair, const PairSteps& steps) {
     const TestLoad load = dual_load_pair(pair);
     if (load == TestLoad::unreadable) return END_FAILED;
     const bool filed = load == TestLoad::valid;
@@ -93,11 +93,11 @@ Ending pair_take_tests(Pair& pair, const PairSteps& steps) {
     return work_on_pair(pair, steps, filed);
 }
 
-void pair_stamp_live_sides(Pair& pair) {
+void dual_stamp_live_sides(Pair& pair) {
     for (const Side side : each_of(pair.live())) trace_stamp_capture(pair.traces[side]);
 }
 
-void pair_close_rings(Pair& pair, Ending ending) {
+void dual_close_rings(Pair& pair, Ending ending) {
     if (ending == END_ACCEPT) pair.kept = BOTH_SIDES;
     for (const Side side : SIDES) ring_close(pair.traces[side]);
 }

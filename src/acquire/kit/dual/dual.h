@@ -1,4 +1,4 @@
-// The frame of the two-site programs: a RIGHT and a LEFT record to a page, taken at once.
+// The study kit for the two-site programs: a RIGHT and a LEFT record to a page, taken at once.
 #pragma once
 
 #include "acquire/kit/study/study_run.h"
@@ -19,13 +19,13 @@ struct Pair {
 
 // Reads `record_size` bytes of both records, checks that they are a pair, and takes their title.
 using PairPage = std::function<Ending(const BySide<StudyRecord>&)>;
-Ending pair_read_page(StudyRun& run, size_t record_size, const PairPage& page);
+Ending dual_read_page(StudyRun& run, size_t record_size, const PairPage& page);
 
 // Runs a study program, and gives its exit code.
 template <class Record, class Function>
-int pair_run(Pair& pair, Arguments arguments, Function page) {
+int dual_run(Pair& pair, Arguments arguments, Function page) {
     return study_run(pair.run, arguments, [&] {
-        return pair_read_page(
+        return dual_read_page(
             pair.run, SETTINGS_SIZE<Record>, [&](const BySide<StudyRecord>& records) {
                 return page(BySide<Record>{records.right.as<Record>(), records.left.as<Record>()});
             });
@@ -41,10 +41,10 @@ struct PairSteps {
 };
 
 // Loads the page's tests or takes new ones, then reviews and files them.
-Ending pair_take_tests(Pair& pair, const PairSteps& steps);
+Ending dual_take_tests(Pair& pair, const PairSteps& steps);
 
 // At CAPTURE, whichever side is selected: it takes every side that isn't kept yet.
-void pair_stamp_live_sides(Pair& pair);
+void dual_stamp_live_sides(Pair& pair);
 
 // After a live phase. A capture keeps both sides.
-void pair_close_rings(Pair& pair, Ending ending);
+void dual_close_rings(Pair& pair, Ending ending);

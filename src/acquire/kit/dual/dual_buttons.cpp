@@ -22,10 +22,10 @@ void add_pane(PairButtons& buttons, Side side, bool with_probe) {
     const auto add = [&](const char* label, Rect box) {
         buttons.table.push_back(hidden_button(label, box, TAKEN_KEY, code++));
     };
-    const auto [left, top, right, bottom] = pane_box(side);
+    const auto [left, top, right, bottom] = dual_pane_box(side);
     const int centre = (left + right) / 2;
     const int middle = (top + bottom) / 2;
-    add("CP", pane_box(side));
+    add("CP", dual_pane_box(side));
     add("Delete", rect(left, top, centre, middle));
     add("Do Over", rect(centre + 1, top, right, middle));
     add("Keep", rect(left, middle + 1, with_probe ? centre : right, bottom));
@@ -34,7 +34,7 @@ void add_pane(PairButtons& buttons, Side side, bool with_probe) {
 
 }  // namespace
 
-PairButtons pair_live_buttons(PairButtonOptions options) {
+PairButtons dual_live_buttons(PairButtonOptions options) {
     PairButtons buttons{.records_per_pane = (options.probes ? PANE_PROBE : PANE_KEEP) + 1};
     buttons.volume_codes.mute = FIRST_PANE_CODE + 2 * buttons.records_per_pane;
     buttons.table = {
@@ -49,20 +49,20 @@ PairButtons pair_live_buttons(PairButtonOptions options) {
     return buttons;
 }
 
-std::span<ButtonRecord> pane_records(PairButtons& buttons, Side side) {
+std::span<ButtonRecord> dual_pane_records(PairButtons& buttons, Side side) {
     const auto chart =
         std::ranges::find(buttons.table, first_code(buttons, side), &ButtonRecord::code);
     return {chart, chart + buttons.records_per_pane};
 }
 
-std::optional<PaneButton> pane_button_pressed(PairButtons& buttons, Side side, int event) {
+std::optional<PaneButton> dual_pane_button_pressed(PairButtons& buttons, Side side, int event) {
     const int index = event - first_code(buttons, side);
     if (index < 0 || index >= buttons.records_per_pane) return std::nullopt;
     return PaneButton(index);
 }
 
 void dual_set_pane_buttons(PairButtons& buttons, Side side, bool shown) {
-    const std::span records = pane_records(buttons, side);
+    const std::span records = dual_pane_records(buttons, side);
     records[PANE_CHART].kind = shown ? BTN_KIND_HIDDEN : BTN_KIND_TOUCH_AREA;
     for (ButtonRecord& record : records.subspan(PANE_DELETE)) {
         record.kind = shown ? BTN_KIND_BUTTON : BTN_KIND_HIDDEN;
@@ -70,7 +70,7 @@ void dual_set_pane_buttons(PairButtons& buttons, Side side, bool shown) {
     }
 }
 
-Rect pane_box(Side side) {
+Rect dual_pane_box(Side side) {
     const Pane pane = side == SIDE_RIGHT ? RIGHT_PANE : LEFT_PANE;
     return rect(pane.x(), STRIP_TOP, pane.x() + pane.width() - 1, STRIP_BOTTOM);
 }

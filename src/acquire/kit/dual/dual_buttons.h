@@ -22,15 +22,15 @@ struct PairButtonOptions {
     bool probes = false;
 };
 
-PairButtons pair_live_buttons(PairButtonOptions options);
+PairButtons dual_live_buttons(PairButtonOptions options);
 
-std::span<ButtonRecord> pane_records(PairButtons& buttons, Side side);
+std::span<ButtonRecord> dual_pane_records(PairButtons& buttons, Side side);
 
 // Which of a pane's buttons an event is the press of.
-std::optional<PaneButton> pane_button_pressed(PairButtons& buttons, Side side, int event);
+std::optional<PaneButton> dual_pane_button_pressed(PairButtons& buttons, Side side, int event);
 
 // Draws the pane's buttons, or makes the chart answer again; the caller then paints over them.
 void dual_set_pane_buttons(PairButtons& buttons, Side side, bool shown);
 
 // A side's chart, for a touch.
-Rect pane_box(Side side);
+Rect dual_pane_box(Side side);

@@ -28,7 +28,7 @@ Ending review_and_file(Single& single, std::optional<int> loaded_from,
 Ending single_read_page(StudyRun& run, size_t record_size, const SinglePage& page) {
     const auto record = read_record(run, run.current, record_size);
     if (!record) return END_FAILED;
-    run.title = page_title(run, record->frame);
+    run.title = page_title(run, record->head);
     return page(*record);
 }
 

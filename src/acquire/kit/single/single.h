@@ -1,4 +1,4 @@
-// The frame of the single-site programs: one record, one test and one file to a page.
+// The study kit for the single-site programs: one record, one test and one file to a page.
 #pragma once
 
 #include "acquire/kit/study/study_run.h"

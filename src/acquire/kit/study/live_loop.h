@@ -1,4 +1,4 @@
-// The loop of every live screen: one input event and one frame of the module a pass.
+// The loop of every live screen: one input event and one packet of the module a pass.
 #pragma once
 
 #include <functional>

@@ -48,10 +48,10 @@ void draw_choice(const StudyRun& run, const Choice& choice, Rect box) {
 }
 
 std::optional<Choice> read_choice(StudyRun& run, int record) {
-    RecordFrame frame;
+    RecordHead head;
     run.protocol.seek(record * STUDY_RECORD_SIZE);
-    if (!run.protocol.read_exactly(bytes_of(frame))) return std::nullopt;
-    return Choice{record, page_title(run, frame).substr(0, LONGEST_NAME)};
+    if (!run.protocol.read_exactly(bytes_of(head))) return std::nullopt;
+    return Choice{record, page_title(run, head).substr(0, LONGEST_NAME)};
 }
 
 // None after Cancel, and when the protocol can't be read.
@@ -95,6 +95,6 @@ void rename_dialog(StudyRun& run, const ButtonRecord* review_buttons, StepCodes 
     svc_wait_release(buttons.data());
 }
 
-std::string page_title(const StudyRun& run, const RecordFrame& frame) {
-    return std::string(is_pair(run) ? frame.site_label() : frame.page_name.view());
+std::string page_title(const StudyRun& run, const RecordHead& head) {
+    return std::string(is_pair(run) ? head.site_label() : head.page_name.view());
 }

@@ -10,4 +10,4 @@ void rename_dialog(StudyRun& run, const ButtonRecord* review_buttons,
                    StepCodes arrows = {BTN_GAIN_UP, BTN_GAIN_DOWN});
 
 // A pair's site label, or a single test's page name.
-std::string page_title(const StudyRun& run, const RecordFrame& frame);
+std::string page_title(const StudyRun& run, const RecordHead& head);

@@ -8,7 +8,7 @@ void ring_open(Trace& trace);
 
 void ring_restart(Trace& trace);
 
-// Records a sample and scrolls it onto the chart. A status frame restarts the recording.
+// Records a sample and scrolls it onto the chart. A status packet restarts the recording.
 void ring_feed(Trace& trace, Reading reading);
 
 // When a single test's stream has stopped: notes the time, and shows the strip as it stands.

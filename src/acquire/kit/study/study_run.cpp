@@ -74,5 +74,5 @@ int diagnostics_run(StudyRun& run, Arguments arguments, const Page& page) {
 std::optional<StudyRecord> read_record(StudyRun& run, int number, size_t size) {
     if (number < 0) return std::nullopt;
     const std::optional<StudyRecord> record = study_read(run.protocol, number, size);
-    return record && record->frame.zero == 0 ? record : std::nullopt;
+    return record && record->head.zero == 0 ? record : std::nullopt;
 }

@@ -69,7 +69,7 @@ Ending wave_pair_take(WavePair& page) {
         set_up_module(page);
         return wave_pair_live(page);
     };
-    return pair_take_tests(page.pair,
+    return dual_take_tests(page.pair,
                            {page.probe_codes, acquire, [&] { return dual_review(page); }});
 }
 

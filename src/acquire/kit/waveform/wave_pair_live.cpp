@@ -19,7 +19,7 @@ struct Live {
 // A pane's buttons reach beyond the window of a narrow chart: over the rest of the chart, whose
 // pixels the strip is never blitted to, and over its frame and its ticks.
 void dual_repaint_pane(const Trace& trace, Side side) {
-    const Rect pane = pane_box(side);
+    const Rect pane = dual_pane_box(side);
     if (trace.width == trace.strip.pane.width()) return;
     const Pane window = {trace.strip.pane.column, trace.strip.window_bytes};
     const int beyond_window = window.x() + window.width();
@@ -54,7 +54,7 @@ void handle_pane(Live& live, Side side, PaneButton button) {
     Trace& trace = live.pair.traces[side];
     dual_repaint_pane(trace, side);
     if (button == PANE_DELETE) {
-        const Rect pane = pane_box(side);
+        const Rect pane = dual_pane_box(side);
         draw_bar(BLUE, rect(pane.x1, pane.y1, pane.x1 + trace.width, pane.y2));
         trace_mark_deleted(trace);
     }
@@ -74,7 +74,7 @@ void handle_event(Live& live, int event) {
     if (event == BTN_SIDE) dual_next_live_side(pair);
     for (const Side side : SIDES) {
         if (event == END_DO_OVER && !includes(pair.selected, side)) do_over(live, side);
-        if (const auto button = pane_button_pressed(live.buttons, side, event))
+        if (const auto button = dual_pane_button_pressed(live.buttons, side, event))
             handle_pane(live, side, *button);
     }
 }
@@ -121,7 +121,7 @@ void start(Live& live) {
 
 Ending wave_pair_live(WavePair& page) {
     Pair& pair = page.pair;
-    Live live{pair, page.pulse, pair_live_buttons({.cuffs = page.pulse.has_value()})};
+    Live live{pair, page.pulse, dual_live_buttons({.cuffs = page.pulse.has_value()})};
     wave_pair_draw(page, live.buttons.table.data());
     start(live);
     const Ending ending = live_run({
@@ -134,10 +134,10 @@ Ending wave_pair_live(WavePair& page) {
         .on_stop = [&] { dual_blit_strips(pair); },
         .on_capture =
             [&] {
-                pair_stamp_live_sides(pair);
+                dual_stamp_live_sides(pair);
                 return true;
             },
     });
-    pair_close_rings(pair, ending);
+    dual_close_rings(pair, ending);
     return ending;
 }
