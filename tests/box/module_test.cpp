@@ -15,7 +15,7 @@ int bytes_waiting() {
     return count;
 }
 
-TEST(SimulatedModule, AnswersLateEnoughAndStreams296FramesIn75Millimetres) {
+TEST(SimulatedModule, AnswersLateEnoughAndStreams296PacketsIn75Millimetres) {
     Station().run_child("", [] {
         delay_ms(10);
         svc_module_send(LINK_CMD_FW_VERSION);

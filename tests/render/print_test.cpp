@@ -47,7 +47,7 @@ auto text_at(int x, int y, int pitch, const std::string& text) {
     return FieldsAre(x, y, pitch, false, false, text);
 }
 
-TEST_F(Printing, AJobIsTheSetUp3163RowsAndAReset) {
+TEST_F(Printing, AJobIsTheSetUpThePageWithTheRowsAboveItAndAReset) {
     report.header.top_blank_rows = 100;
     report.text(0, 3062, BLACK_TEXT, "last");
     report.text(0, 3063, BLACK_TEXT, "lost");

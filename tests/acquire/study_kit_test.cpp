@@ -1,36 +1,116 @@
-// What all seven study programs have to do alike.
+// What all seven study programs have to do alike, since they share the study kit.
+
+#include <optional>
+#include <vector>
 
 #include "acquire/study.h"
+#include "common/link/commands.h"
+#include "common/link/sides.h"
 
 using testing::IsEmpty;
 
 namespace {
 
+// A command as the module receives it, with its parameter byte when it takes one.
+struct Sent {
+    int command;
+    std::optional<int> parameter;
+};
+using Commands = std::vector<Sent>;
+
+// The commands' bytes as `sent_by` writes them: "00 2c cc 01".
+std::string spelled(std::initializer_list<Commands> parts) {
+    std::string text;
+    for (const Commands& part : parts) {
+        for (const Sent& each : part) {
+            EXPECT_EQ((each.command & LINK_HAS_PARAMETER) != 0, each.parameter.has_value())
+                << each.command;
+            text += text_printf(text.empty() ? "%02x" : " %02x", each.command);
+            if (each.parameter) text += text_printf(" %02x", *each.parameter & 0xFF);
+        }
+    }
+    return text;
+}
+
+// The pressure transducers' zero and span, as the test's setup record has them.
+constexpr BySide<int> BP_OFFSET = {1, 3};
+constexpr BySide<int> BP_SPAN = {2, 4};
+// The refill program limits the cuffs to this, whatever its record says.
+constexpr int REFILL_LIMIT_MMHG = 200;
+
+const Sent STOP = {LINK_CMD_STOP};
+const Sent NIBBLES = {LINK_CMD_NIBBLE_PAIR, TRACE.nibble * 16 + TRACE.nibble};
+const Sent VOLUME_OFF = {LINK_CMD_VOLUME_OFF};
+const Sent SPEED = {LINK_CMD_SPEED_0 + TRACE.speed};
+const Sent RIGHT_ZERO = {LINK_CMD_R_ZERO, BP_OFFSET.right};
+const Sent RIGHT_SPAN = {LINK_CMD_R_SPAN, BP_SPAN.right};
+const Sent LEFT_ZERO = {LINK_CMD_L_ZERO, BP_OFFSET.left};
+const Sent LEFT_SPAN = {LINK_CMD_L_SPAN, BP_SPAN.left};
+const Sent RIGHT_GAIN = {LINK_CMD_R_GAIN_0 + TRACE.gain};
+const Sent LEFT_GAIN = {LINK_CMD_L_GAIN_0 + TRACE.gain};
+const Sent RIGHT_BASELINE = {LINK_CMD_R_BASELINE, TRACE.baseline};
+const Sent LEFT_BASELINE = {LINK_CMD_L_BASELINE, TRACE.baseline};
+
+const Commands LIMITS = {{LINK_CMD_R_LIMIT, VOLUME.pressure_limit},
+                         {LINK_CMD_L_LIMIT, VOLUME.pressure_limit}};
+const Commands TRACES = {RIGHT_GAIN, RIGHT_BASELINE, LEFT_GAIN, LEFT_BASELINE};
+const Commands CUFF_TRACES = {RIGHT_GAIN, LEFT_GAIN, RIGHT_BASELINE, LEFT_BASELINE};
+const Commands PPG_CHANNELS = {{LINK_CMD_R_SEL_PPG}, {LINK_CMD_L_SEL_PPG}};
+
+// clang-format off
+const Commands PULSE_VOLUME_CHANNELS = {
+    {LINK_CMD_R_SEL_PULSE}, RIGHT_ZERO, RIGHT_SPAN, {LINK_CMD_R_SET_23},
+    {LINK_CMD_R_TARGET, VOLUME.target_mmhg}, {LINK_CMD_R_SET_21}, {LINK_CMD_R_SET_17},
+    {LINK_CMD_L_SEL_PULSE}, LEFT_ZERO, LEFT_SPAN, {LINK_CMD_L_SET_23},
+    {LINK_CMD_L_TARGET, VOLUME.target_mmhg}, {LINK_CMD_L_SET_21}, {LINK_CMD_L_SET_17}};
+// clang-format on
+
 struct Case {
     const char* program;
     int probe_code;
-    const char* set_up;  // up to the speed command
+    std::string set_up;  // up to the speed command
 };
 
+// clang-format off
 const Case CASES[] = {
-    {"PAIRVOL", 9,
-     "00 2c cc 01 cd 02 36 b7 41 34 30 13 ce 03 cf 04 1d 9e 41 1b 17 c2 c8 c3 c8 "
-     "d0 22 23 b2 50 0a 99 50 44 4b"},
-    {"PAIRPHOT", 5, "00 2a 11 d0 22 23 b2 50 0a 99 50 44 4b"},
-    {"PAIRCUFF", 5,
-     "00 cc 01 cd 02 36 33 ce 03 cf 04 1d 1a c2 c8 c3 c8 d0 22 51 "
-     "23 0a b2 50 99 50 2a 31 11 18 44 4b"},
-    {"SOLOCUFF", 5,
-     "00 2a cc 01 cd 02 36 33 30 11 ce 03 cf 04 1d 1a 17 c2 c8 c3 c8 51 "
-     "2a 44 31 23 0a b2 50 99 50 d0 22 2a 44 31 4b"},
-    {"SOLOVOL", 10,
-     "00 2c cc 01 cd 02 36 b7 41 34 30 13 ce 03 cf 04 1d 9e 41 1b 17 c2 c8 c3 c8 "
-     "d0 22 44 23 b2 50 0a 99 50 4b"},
-    {"SOLOPHOT", 6, "00 2a 11 d0 22 44 23 b2 50 0a 99 50 4b"},
-    {"REFILL", 12,
-     "00 24 b2 be 0b 99 be d0 22 30 2b cc 01 cd 02 36 b7 32 34 "
-     "17 12 14 ce 03 cf 04 1d 9e 32 1b c2 c8 c3 c8 44 49"},
+    {"PAIRVOL", 9, spelled({{STOP}, PULSE_VOLUME_CHANNELS, LIMITS, {NIBBLES}, TRACES,
+                            {VOLUME_OFF, SPEED}})},
+    {"PAIRPHOT", 5, spelled({{STOP}, PPG_CHANNELS, {NIBBLES}, TRACES, {VOLUME_OFF, SPEED}})},
+    {"PAIRCUFF", 5, spelled({{STOP, RIGHT_ZERO, RIGHT_SPAN, {LINK_CMD_R_SET_23},
+                              {LINK_CMD_R_SET_20}, LEFT_ZERO, LEFT_SPAN, {LINK_CMD_L_SET_23},
+                              {LINK_CMD_L_SET_20}},
+                             LIMITS, {NIBBLES, {LINK_CMD_51}}, CUFF_TRACES,
+                             {{LINK_CMD_R_SEL_PPG}, {LINK_CMD_R_SET_18},
+                              {LINK_CMD_L_SEL_PPG}, {LINK_CMD_L_SET_18}, VOLUME_OFF, SPEED}})},
+    {"SOLOCUFF", 5, spelled({{STOP, {LINK_CMD_R_SEL_PPG}, RIGHT_ZERO, RIGHT_SPAN,
+                              {LINK_CMD_R_SET_23}, {LINK_CMD_R_SET_20}, {LINK_CMD_R_SET_17},
+                              {LINK_CMD_L_SEL_PPG}, LEFT_ZERO, LEFT_SPAN,
+                              {LINK_CMD_L_SET_23}, {LINK_CMD_L_SET_20}, {LINK_CMD_L_SET_17}},
+                             LIMITS, {{LINK_CMD_51}},
+                             {{LINK_CMD_R_SEL_PPG}, VOLUME_OFF, {LINK_CMD_R_SET_18}}, CUFF_TRACES,
+                             {NIBBLES, {LINK_CMD_R_SEL_PPG}, VOLUME_OFF, {LINK_CMD_R_SET_18},
+                              SPEED}})},
+    {"SOLOVOL", 10, spelled({{STOP}, PULSE_VOLUME_CHANNELS, LIMITS, {NIBBLES, VOLUME_OFF}, TRACES,
+                             {SPEED}})},
+    {"SOLOPHOT", 6, spelled({{STOP}, PPG_CHANNELS, {NIBBLES, VOLUME_OFF}, TRACES, {SPEED}})},
+    {"REFILL", 12, spelled({{STOP,
+                             {LINK_CMD_R_GAIN_0 + REFILL.trace.gain},
+                             {LINK_CMD_R_BASELINE, REFILL.trace.baseline},
+                             {LINK_CMD_L_GAIN_0 + REFILL.trace.gain},
+                             {LINK_CMD_L_BASELINE, REFILL.trace.baseline}, NIBBLES,
+                             {LINK_CMD_R_SET_17}, {LINK_CMD_R_SEL_REFILL}, RIGHT_ZERO, RIGHT_SPAN,
+                             {LINK_CMD_R_SET_23}, {LINK_CMD_R_TARGET, REFILL.target_mmhg},
+                             {LINK_CMD_R_SET_21},
+                             {LINK_CMD_L_SET_17}, {LINK_CMD_L_SEL_REFILL},
+                             {LINK_CMD_L_SET_14},  // for probe 12, the left one
+                             LEFT_ZERO, LEFT_SPAN,
+                             {LINK_CMD_L_SET_23}, {LINK_CMD_L_TARGET, REFILL.target_mmhg},
+                             {LINK_CMD_L_SET_21},
+                             {LINK_CMD_R_LIMIT, REFILL_LIMIT_MMHG},
+                             {LINK_CMD_L_LIMIT, REFILL_LIMIT_MMHG}, VOLUME_OFF,
+                             {LINK_CMD_SPEED_0 + REFILL.trace.speed}}})},
 };
+// clang-format on
 
 void PrintTo(const Case& each, std::ostream* out) {
     *out << each.program;
@@ -63,14 +143,14 @@ INSTANTIATE_TEST_SUITE_P(, EveryProgram, testing::ValuesIn(CASES),
 
 TEST_P(EveryProgram, SetsUpRecordsFilesAndLoadsAgain) {
     change_setup([](SetupBlock& setup) {
-        setup.right_bp_offset = 1;
-        setup.right_bp_span = 2;
-        setup.left_bp_offset = 3;
-        setup.left_bp_span = 4;
+        setup.right_bp_offset = BP_OFFSET.right;
+        setup.right_bp_span = BP_SPAN.right;
+        setup.left_bp_offset = BP_OFFSET.left;
+        setup.left_bp_span = BP_SPAN.left;
     });
     const Outcome outcome =
         take("wait 2000; screenshot live; key space; screenshot review; key f1");
-    EXPECT_EQ(sent_by(outcome, program), GetParam().set_up + std::string(" 00"));
+    EXPECT_EQ(sent_by(outcome, program), GetParam().set_up + " " + spelled({{STOP}}));
     EXPECT_EQ(ending(outcome), std::pair(12, 1));
     EXPECT_TRUE(screen("live").shows("CAPTURE"));
 
