@@ -84,16 +84,15 @@ private:
         if (arguments[1] == "END") return 0;
         namespace fs = std::filesystem;
         const auto count = std::distance(fs::directory_iterator(exported()), {});
-        const std::string bundle = exported() + text_printf("/%ld-", count) + arguments[1];
+        const std::string bundle = exported() + text_printf("/%ld", count);
         fs::create_directory(bundle);
-        const auto keep = [&](const std::string& path) {
-            if (exists(path))
-                fs::copy_file(host(path), bundle + '/' + fs::path(host(path)).filename().string());
+        const auto keep = [&](const std::string& path, const std::string& as) {
+            if (exists(path)) fs::copy_file(host(path), bundle + '/' + as);
         };
-        keep("C:\\DATA\\" + arguments[1] + ".PDF");
-        keep("C:\\TEMP\\EXINFO");
-        keep(std::string(IMPORT_DIR) + "IMPORT.DAT");
-        keep(std::string(IMPORT_DIR) + "EXPORT.DAT");
+        keep("C:\\DATA\\" + arguments[1] + ".PDF", "REPORT");
+        keep("C:\\TEMP\\EXINFO", "EXINFO");
+        keep(std::string(IMPORT_DIR) + "IMPORT.DAT", "IMPORT.DAT");
+        keep(std::string(IMPORT_DIR) + "EXPORT.DAT", "EXPORT.DAT");
         return 0;
     }
 };

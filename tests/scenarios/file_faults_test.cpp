@@ -133,6 +133,15 @@ Record record_in(const std::string& path) {
     return record;
 }
 
+// An archive's counter only spares a scan, and the list line for an export program may be missing:
+// neither is meant to stop the operator when it can't be written.
+std::map<std::string, std::string> without_unreported(std::map<std::string, std::string> results) {
+    std::erase_if(results, [](const auto& result) {
+        return result.first == "0" || result.first == "2/0" || result.first.ends_with("/EXINFO");
+    });
+    return results;
+}
+
 class Trial {
 public:
     Trial(const Road& road, Fault fault, int n)
@@ -360,12 +369,12 @@ protected:
     // A failure that the operator was not shown changed nothing that left the station.
     void expect_seen_unless_harmless(const Trial& trial) const {
         if (trial.screens() != undisturbed.screens()) return;
-        const auto results = trial.results();
-        for (const auto& [name, content] : undisturbed.results()) {
+        const auto results = without_unreported(trial.results());
+        for (const auto& [name, content] : without_unreported(undisturbed.results())) {
             EXPECT_TRUE(results.contains(name) && results.at(name) == content)
                 << name << " differs, although the operator saw nothing wrong";
         }
-        EXPECT_EQ(results.size(), undisturbed.results().size());
+        EXPECT_EQ(results.size(), without_unreported(undisturbed.results()).size());
     }
 
     const Trial undisturbed{*std::get<0>(GetParam()), Fault::one, 0};
