@@ -1,10 +1,14 @@
-// Build tool: turns a PSF console font on standard input into a table in code page 437 order.
+// Build tool: turns a PSF console font on standard input into a table in code page 437 order,
+// with the glyphs that we draw ourselves in place of the font's.
 
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
+
+#include "drawn_glyphs.h"
 
 namespace {
 
@@ -21,10 +25,13 @@ constexpr uint32_t PSF1_MAGIC = 0x0436;
 constexpr uint32_t PSF1_END_OF_GLYPH = 0xFFFF;
 constexpr uint32_t PSF2_END_OF_GLYPH = 0xFF;
 
+constexpr size_t PSF1_WIDTH = 8;
+
 struct Font {
     std::vector<uint8_t> bytes;
     size_t first_glyph = 0;
     size_t rows = 0;
+    size_t width = PSF1_WIDTH;
     std::map<char32_t, size_t> glyph_of;
 };
 
@@ -63,6 +70,7 @@ char32_t next_utf8(const Font& font, size_t& at) {
 void read_psf2(Font& font) {
     const size_t count = number(font, 16, 4);
     font.rows = number(font, 20, 4);
+    font.width = number(font, 28, 4);
     font.first_glyph = number(font, 8, 4);
     size_t at = font.first_glyph + count * font.rows;
     for (size_t glyph = 0; glyph < count; ++glyph, ++at) {
@@ -72,12 +80,39 @@ void read_psf2(Font& font) {
     }
 }
 
-void print_glyph(const Font& font, char32_t character) {
+std::vector<uint8_t> font_glyph(const Font& font, char32_t character) {
     const auto found = font.glyph_of.find(character);
-    std::printf("    {");
-    for (size_t row = 0; row < font.rows && found != font.glyph_of.end(); ++row) {
-        std::printf("%d,", font.bytes.at(font.first_glyph + found->second * font.rows + row));
+    if (found == font.glyph_of.end()) return {};
+    const auto first = font.bytes.begin() + font.first_glyph + found->second * font.rows;
+    return {first, first + font.rows};
+}
+
+const std::vector<DrawnGlyph>& drawings_for(const Font& font) {
+    static const std::vector<DrawnGlyph> none;
+    if (font.width == 8 && font.rows == 8) return DRAWN_8X8;
+    if (font.width == 8 && font.rows == 14) return DRAWN_8X14;
+    if (font.width == 6 && font.rows == 12) return DRAWN_6X12;
+    return none;
+}
+
+// Nothing when a drawing is not one row of the cell's width for each of its rows.
+std::optional<std::vector<uint8_t>> drawn_glyph(const Font& font, std::string_view art) {
+    std::vector<uint8_t> rows;
+    for (size_t start = 1; start <= art.size(); start += font.width + 1) {
+        const std::string_view row = art.substr(start, font.width);
+        const size_t end = start + font.width;
+        if (row.size() != font.width || (end < art.size() && art[end] != '\n')) return {};
+        uint8_t bits = 0;
+        for (size_t x = 0; x < row.size(); ++x) bits |= (row[x] == '#' ? 0x80 : 0) >> x;
+        rows.push_back(bits);
     }
+    if (art.empty() || art[0] != '\n' || rows.size() != font.rows) return {};
+    return rows;
+}
+
+void print_glyph(const std::vector<uint8_t>& rows) {
+    std::printf("    {");
+    for (const uint8_t row : rows) std::printf("%d,", row);
     std::printf("},\n");
 }
 
@@ -92,7 +127,18 @@ int main(int argc, char** argv) {
     } else {
         read_psf2(font);
     }
+    std::vector<std::vector<uint8_t>> glyphs;
+    for (const char32_t character : CODE_PAGE_437) glyphs.push_back(font_glyph(font, character));
+    for (const DrawnGlyph& drawn : drawings_for(font)) {
+        const auto rows = drawn_glyph(font, drawn.rows);
+        if (!rows) {
+            std::fprintf(stderr, "The drawing of %#x doesn't fit a %zux%zu cell.\n", drawn.code,
+                         font.width, font.rows);
+            return 1;
+        }
+        glyphs[drawn.code] = *rows;
+    }
     std::printf("#include \"platform/fonts.h\"\nconst Font<%zu> %s = {{\n", font.rows, argv[1]);
-    for (const char32_t character : CODE_PAGE_437) print_glyph(font, character);
+    for (const auto& rows : glyphs) print_glyph(rows);
     std::printf("}};\n");
 }

@@ -12,6 +12,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 #include "platform/host/dos_names.h"
@@ -83,12 +84,15 @@ int rename_without_overwriting(const std::string& from, const std::string& to) {
     return result != 0 && errno == EINVAL ? rename(from.c_str(), to.c_str()) : result;
 }
 
-bool write_flushed(std::string_view path, const std::string& temporary,
-                   std::span<const uint8_t> content, FileTime time) {
+// Writes the content into a new file; false when any of it failed.
+using Filler = std::function<bool(int descriptor)>;
+
+bool write_flushed(std::string_view path, const std::string& temporary, const Filler& fill,
+                   FileTime time) {
     const int descriptor =
         open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, NEW_FILE_MODE);
     if (descriptor < 0) return false;
-    bool done = begin(FileOperation::write, path) && write_at(descriptor, content, 0);
+    bool done = fill(descriptor);
     stamp(descriptor, time);
     done = done && begin(FileOperation::flush, path) && fsync(descriptor) == 0;
     return close(descriptor) == 0 && done;
@@ -96,7 +100,7 @@ bool write_flushed(std::string_view path, const std::string& temporary,
 
 enum class Overwrite : bool { no, yes };
 
-FileStatus write_whole(std::string_view path, std::span<const uint8_t> content, FileTime time,
+FileStatus write_whole(std::string_view path, const Filler& fill, FileTime time,
                        Overwrite overwrite) {
     const HostPath target = locate(FileOperation::create, path);
     if (target.path.empty()) return target.status;
@@ -106,7 +110,7 @@ FileStatus write_whole(std::string_view path, std::span<const uint8_t> content, 
     const std::string folder = folder_of(target.path);
     const std::string temporary = folder + "/." + target.path.substr(folder.size() + 1) + ".new";
     FileStatus status = FileStatus::failed;
-    if (write_flushed(path, temporary, content, time) && begin(FileOperation::rename, path)) {
+    if (write_flushed(path, temporary, fill, time) && begin(FileOperation::rename, path)) {
         status = status_of_call(overwrite == Overwrite::yes
                                     ? rename(temporary.c_str(), target.path.c_str())
                                     : rename_without_overwriting(temporary, target.path));
@@ -117,6 +121,46 @@ FileStatus write_whole(std::string_view path, std::span<const uint8_t> content, 
         unlink(temporary.c_str());
     }
     return status;
+}
+
+Filler writing(std::string_view path, std::span<const uint8_t> content) {
+    return [path, content](int descriptor) {
+        return begin(FileOperation::write, path) && write_at(descriptor, content, 0);
+    };
+}
+
+// Where the next data lies from this offset on: the offset itself where holes can't be told.
+uint64_t next_data(int descriptor, uint64_t offset) {
+    const off_t data = lseek(descriptor, static_cast<off_t>(offset), SEEK_DATA);
+    if (data >= 0) return data;
+    return errno == ENXIO ? UINT64_MAX : offset;
+}
+
+bool all_zero(std::span<const uint8_t> bytes) {
+    return std::ranges::all_of(bytes, [](uint8_t byte) { return byte == 0; });
+}
+
+// Copies a block at a time, so that a file of any size costs one block of memory. Holes are
+// passed over and zeros left unwritten, so that a sparse file stays sparse and quick to copy.
+Filler copying(int source, uint64_t length, std::string_view from, std::string_view to,
+               size_t block_size) {
+    return [=](int descriptor) {
+        std::vector<uint8_t> block(block_size);
+        for (uint64_t offset = 0; (offset = next_data(source, offset)) < length;) {
+            offset -= offset % block_size;
+            if (!begin(FileOperation::read, from)) return false;
+            const ssize_t count = pread(source, block.data(), block.size(), offset);
+            if (count < 0) return false;
+            if (count == 0) break;
+            const std::span piece(block.data(), count);
+            if (!begin(FileOperation::write, to) ||
+                (!all_zero(piece) && !write_at(descriptor, piece, offset))) {
+                return false;
+            }
+            offset += count;
+        }
+        return ftruncate(descriptor, static_cast<off_t>(length)) == 0;
+    };
 }
 
 bool is_plain_file(DIR* directory, const dirent& entry) {
@@ -232,12 +276,21 @@ FileStatus file_read_all(std::string_view path, std::vector<uint8_t>& content) {
 
 FileStatus file_replace(std::string_view path, std::span<const uint8_t> content,
                         std::optional<FileTime> time) {
-    return write_whole(path, content, time.value_or(FileTime{machine_calendar_seconds()}),
-                       Overwrite::yes);
+    return write_whole(path, writing(path, content),
+                       time.value_or(FileTime{machine_calendar_seconds()}), Overwrite::yes);
 }
 
 FileStatus file_publish(std::string_view path, std::span<const uint8_t> content) {
-    return write_whole(path, content, {machine_calendar_seconds()}, Overwrite::no);
+    return write_whole(path, writing(path, content), {machine_calendar_seconds()}, Overwrite::no);
+}
+
+FileStatus file_copy(std::string_view from, std::string_view to, size_t block_size) {
+    const File source = File::open(from);
+    if (!source) return source.status();
+    const FileStatus status =
+        write_whole(to, copying(source.descriptor_, source.size(), from, to, block_size),
+                    {machine_calendar_seconds()}, Overwrite::yes);
+    return status == FileStatus::ok ? status : FileStatus::failed;
 }
 
 FileStatus file_rename(std::string_view from, std::string_view to) {

@@ -44,6 +44,8 @@ public:
     void close();
 
 private:
+    friend FileStatus file_copy(std::string_view from, std::string_view to, size_t block_size);
+
     File(std::string_view path, int flags);
 
     std::string path_;
@@ -67,6 +69,10 @@ FileStatus file_replace(std::string_view path, std::span<const uint8_t> content,
 
 // Like file_replace, but gives `exists` rather than overwrite a file.
 FileStatus file_publish(std::string_view path, std::span<const uint8_t> content);
+
+// Makes a copy of `from` the file `to`, as file_replace does, reading and writing a block at a
+// time. The status is the source's when it doesn't open, else `failed` when the copy fails.
+FileStatus file_copy(std::string_view from, std::string_view to, size_t block_size);
 
 // Gives `exists` rather than overwrite a file.
 FileStatus file_rename(std::string_view from, std::string_view to);

@@ -24,7 +24,7 @@ PROGRAM_ENTRY int setup_main(Arguments /*arguments*/) {
     setup_block_load(setup);
     start_graphics();
     sysdata_edit(setup, {setup_poll_keys, [] {}}, wait_release);
+    setup_block_save(setup);  // EXIT saves before graphics close, as it does in the shell
     gfx_restorecrtmode();
-    setup_block_save(setup);
     return 0;
 }

@@ -26,6 +26,9 @@ namespace {
 
 constexpr uint32_t SERVICE_TICK_MS = 500;
 
+// What SVC_BEEP and SVC_MODULE_SEND answer: a byte the driver refused has been reported already.
+constexpr uint16_t DONE = 1;
+
 InterruptHandler saved_vector = nullptr;
 
 void return_long(Registers& registers, uint32_t value) {
@@ -39,24 +42,30 @@ void return_touch_state(Registers& registers) {
     registers.dx = offsetof(TouchState, raw_y);
 }
 
-// A code that is no service does nothing.
-void shell_service_gate(Registers& r) {
+// A code that is no service does nothing. Every service leaves BX equal to AX.
+void serve(Registers& r) {
     const auto* table = static_cast<const ButtonRecord*>(r.pointer);
     switch (r.bx) {
     case SVC_KEYBOARD_HOOK: shell_keyboard_hook(); break;
     case SVC_KEYBOARD_UNHOOK: shell_keyboard_unhook(); break;
-    case SVC_BEEP: shell_tone(); break;
+    case SVC_BEEP:
+        shell_tone();
+        r.ax = DONE;
+        break;
     case SVC_TICK_START: tmr_start(TMR_SERVICE, SERVICE_TICK_MS, TMR_PERIODIC); break;
     case SVC_TICK_ELAPSED: return_long(r, tmr_elapsed(TMR_SERVICE)); break;
     case SVC_POLL_INPUT: r.ax = shell_poll_input(table); break;
-    case SVC_WAIT_RELEASE: shell_wait_release(table); break;
+    case SVC_WAIT_RELEASE: r.ax = shell_wait_release(table); break;
     case SVC_DRAW_BUTTON: btn_draw(*table); break;
     case SVC_POLL_INPUT_TEXT: r.ax = shell_poll_input_text(table); break;
-    case SVC_WAIT_RELEASE_TEXT: shell_wait_release_text(table); break;
+    case SVC_WAIT_RELEASE_TEXT: r.ax = shell_wait_release_text(table); break;
     case SVC_TOUCH_STATE: return_touch_state(r); break;
     case SVC_SETUP_BLOCK: r.pointer = &settings.setup; break;
     case SVC_SAVE_SETUP: settings_save(); break;
-    case SVC_MODULE_SEND: shell_module_send(r.cx); break;
+    case SVC_MODULE_SEND:
+        shell_module_send(r.cx);
+        r.ax = DONE;
+        break;
     case SVC_MODULE_RECEIVE: r.ax = shell_module_receive(); break;
     case SVC_GRAPHICS_TABLE: r.pointer = &gfx_table; break;
     case SVC_CONFIRM: r.ax = shell_confirm() ? 1 : 0; break;
@@ -76,6 +85,11 @@ void shell_service_gate(Registers& r) {
     case SVC_DEFLATE_LEFT: shell_module_send(LINK_CMD_L_DEFLATE_MANUAL); break;
     default: break;
     }
+}
+
+void shell_service_gate(Registers& registers) {
+    serve(registers);
+    registers.bx = registers.ax;
 }
 
 }  // namespace

@@ -25,12 +25,14 @@ std::string in_import_directory(std::string_view name) {
     return settings.setup.patient_import_path.str() + std::string(name);
 }
 
-// The target is replaced whole or not at all. The status is the source's when that fails.
+// The target is replaced whole or not at all, however large the source is.
 FileStatus copy_file_blocks(std::string_view source, std::string_view target) {
-    std::vector<uint8_t> content;
-    if (const FileStatus status = file_read_all(source, content); status != FileStatus::ok)
-        return status;
-    return file_replace(target, content) == FileStatus::ok ? FileStatus::ok : FileStatus::failed;
+    return file_copy(source, target, IMPORT_RECORD_SIZE);
+}
+
+bool gone(std::string_view name) {
+    const FileStatus status = file_remove(in_import_directory(name));
+    return status == FileStatus::ok || status == FileStatus::not_found;
 }
 
 int give_text(std::string_view text, char* buffer) {
@@ -67,20 +69,28 @@ int load() {
     return 0;
 }
 
-// Once an exam has import data of its own, nothing of the last patient's may stay in its place.
+// Nothing is loaded afterwards. IMPORT_FAULTY when an exchange file that stays may be another
+// exam's.
+int forget() {
+    context.patient = {};
+    const bool import_gone = gone(IMPORT_FILE);
+    return gone(EXPORT_FILE) && import_gone ? IMPORT_ABSENT : IMPORT_FAULTY;
+}
+
+// The exam's own exchange files take the place of the last ones, or none do: whatever is left
+// there may be another patient's, and must never be taken for this exam's.
 int restore(std::string_view exam_file) {
     const size_t dot = exam_file.find('.');
     const std::string stem =
         settings.setup.data_dir.str() +
         std::string(dot == std::string_view::npos ? exam_file : exam_file.substr(0, dot + 1));
-    const FileStatus imported = copy_file_blocks(stem + "imp", in_import_directory(IMPORT_FILE));
+    if (copy_file_blocks(stem + "imp", in_import_directory(IMPORT_FILE)) != FileStatus::ok)
+        return forget();
     const FileStatus exported = copy_file_blocks(stem + "exp", in_import_directory(EXPORT_FILE));
-    if (imported != FileStatus::not_found && exported != FileStatus::ok)
-        file_remove(in_import_directory(EXPORT_FILE));
-    if (imported != FileStatus::failed) return load();
-    file_remove(in_import_directory(IMPORT_FILE));
-    context.patient = {};
-    return IMPORT_ABSENT;
+    const bool exchange_whole =
+        exported == FileStatus::ok || (exported == FileStatus::not_found && gone(EXPORT_FILE));
+    if (!exchange_whole) return forget();
+    return load() == 0 ? 0 : IMPORT_ABSENT;
 }
 
 int run_control() {

@@ -40,6 +40,49 @@ TEST_F(Study, AScrolledWindowLooksLikeOneDrawnAfresh) {
     EXPECT_EQ(screen("afresh").at(8 + 4, 178), YELLOW);  // sample 0, at level 0
 }
 
+// A chart 150 pixels wide is shown through a window of 136.
+class NarrowChart : public Study {
+protected:
+    void SetUp() override {
+        PairPhotoRecord narrow = PAIR_PHOTO;
+        narrow.waveform.chart_width = 150;
+        use("PAIRPHOT", narrow);
+    }
+
+    // The last pixel of each pane's window.
+    static constexpr std::array WINDOW_ENDS = {143, 471};
+};
+
+TEST_F(NarrowChart, EndsItsReviewWindowAtTheCursor) {
+    TestDataRecord test = ramp_test(399);
+    test.sample_count = 400;
+    test.view_start = 249;
+    std::fill(&test.samples[394], &test.samples[400], 255);
+    file(1, test);
+    file(2, test);
+    take("screenshot review; key left; key right; screenshot scrolled; key esc");
+    const Screen review = screen("review");
+    for (const int end : WINDOW_ENDS) {
+        for (int x = end - 5; x <= end; ++x) EXPECT_EQ(review.at(x, STRIP_TOP), YELLOW) << x;
+        EXPECT_EQ(review.at(end + 1, STRIP_TOP), BLUE);
+    }
+    EXPECT_TRUE(review == screen("scrolled"));
+}
+
+TEST_F(NarrowChart, LeavesNoPieceOfThePaneButtonsBesideTheWindow) {
+    take(
+        "wait 500; screenshot fresh; touch 100 100; touch 100 150; screenshot kept; "
+        "touch 100 100; touch 200 50; screenshot redone; key esc");
+    const Screen fresh = screen("fresh");
+    for (const char* name : {"kept", "redone"}) {
+        const Screen after = screen(name);
+        for (int y = STRIP_TOP; y <= STRIP_BOTTOM; ++y) {
+            for (int x = WINDOW_ENDS[0] + 1; x < LEFT_PANE.x() - 8; ++x)
+                ASSERT_EQ(after.at(x, y), fresh.at(x, y)) << name << " at " << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(Study, ReadoutsTurnAtTheirLimits) {
     run_child("", [] {
         // Of the colours here, only magenta has the red bit.

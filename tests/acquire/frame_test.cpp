@@ -125,6 +125,23 @@ TEST_P(EveryProgram, LosesNoTestToAReadErrorOrAStopInTheReview) {
     EXPECT_EQ(std::ssize(data_files()), step);
 }
 
+TEST_P(EveryProgram, SelectsTheCuffsOnlyWhileLive) {
+    watch_cuff_selector();
+    const std::vector<int> never_live = {0};  // the shell's, at its start
+    const std::vector<int> live_once = {0, CUFF_CODE, 0};
+
+    take("wait 2000; key space; key f1");
+    EXPECT_EQ(cuff_codes(), live_once) << "captured and viewed";
+    take("key esc");
+    EXPECT_EQ(cuff_codes(), never_live) << "a filed test, left from its review";
+    take("key del; key esc");
+    EXPECT_EQ(cuff_codes(), live_once) << "done over, and left from the live screen";
+    file_page(ramp_test());
+    file_fault = fail_every(FileOperation::read, std::to_string(step) + ".7");
+    EXPECT_EQ(ending(take("key esc")), std::pair(4, 1));
+    EXPECT_EQ(cuff_codes(), never_live) << "a test that can't be read";
+}
+
 TEST_P(EveryProgram, RenameMovesASingleTestAndCopiesAPair) {
     file_page(ramp_test(1000));
     EXPECT_EQ(ending(take("key end; key down; key down; screenshot rename; key space; key f1")),

@@ -2,6 +2,9 @@
 
 #include "acquire/frame/cuff_control.h"
 #include "acquire/study.h"
+#include "common/link/packet_reader.h"
+#include "platform/clock.h"
+#include "shell/fake_line.h"
 
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -154,6 +157,49 @@ TEST_F(Study, AnArmedCaptureEndsWhenTheRingIsBackAtItsMark) {
     EXPECT_EQ(filed(2).marker_1, 2959);
 }
 
+TEST_F(Study, AnArmedCaptureTakesWhicheverSideIsDoneOver) {
+    PairCuffRecord armed = PAIR_CUFF;
+    armed.value_style = CAPTURE_AFTER_PRESS;
+    use("PAIRCUFF", armed);
+    TestDataRecord kept = ramp_test();
+    kept.marker_1 = 100;
+    kept.marker_2 = 200;
+    for (const auto& [do_over_x, redone, other] : {std::tuple(600, 2, 1), {200, 1, 2}}) {
+        file(1, kept);
+        file(2, kept);
+        take(text_printf("key del; touch %d 50; key space; wait 31000; key esc", do_over_x));
+        EXPECT_FALSE(filed(redone).deleted()) << redone;
+        EXPECT_NE(filed(redone).output_text.view(), "***");
+        EXPECT_EQ(filed(redone).sample_count, 2960);
+        EXPECT_EQ(filed(redone).marker_1, 2959);
+        EXPECT_EQ(filed(other).marker_1, 100) << other;
+        EXPECT_EQ(filed(other).marker_2, 200);
+    }
+}
+
+TEST_F(Study, BeepsOnceForEachStepThatCantBeTaken) {
+    PairCuffRecord timed = PAIR_CUFF;
+    timed.value_style = CAPTURE_MARKS;
+    TestDataRecord near_the_end = ramp_test(2957);
+    near_the_end.marker_1 = 2957;
+    const struct {
+        std::function<void()> use;
+        const char* script;
+        int asked;
+    } cases[] = {
+        {[&] { use("SOLOVOL", SOLO_VOLUME); }, "key up; key up", 3 + 5},
+        {[&] { use("SOLOPHOT", SOLO_PHOTO); }, "key up; key up; key right", 3 + 5 + 1},
+        {[&] { use("PAIRCUFF", timed); }, "key up; key up", 3 + 5},
+        {[&] { use("PAIRCUFF", timed); }, "key ins; key up; key right", 5 + 1},
+        {[&] { use("PAIRPHOT", PAIR_PHOTO); }, "key up; key up", 1},  // only when nothing moved
+    };
+    for (const auto& [use_record, script, asked] : cases) {
+        use_record();
+        for (int record = 1; record <= step; ++record) file(record, near_the_end);
+        EXPECT_EQ(beeps_in(script + std::string("; key esc")), asked) << program << ": " << script;
+    }
+}
+
 TEST_F(Study, RefillFindsStartAndEndByItself) {
     use("REFILL", REFILL);
     take("wait 25000; screenshot live; wait 6000; key f1");
@@ -204,6 +250,22 @@ TEST_F(Study, ZeroSpanStoresItsReadingsOnlyOnSave) {
     EXPECT_EQ(run_resident({"ZEROSPAN"}, "wait 100; key up; key right; key space").exit_code, 0);
     EXPECT_EQ(setup().right_bp_span, 0x2e);
     EXPECT_EQ(setup().left_bp_span, 0);
+}
+
+TEST_F(Study, TheAlignmentReaderGivesUpAtAStrayByte) {
+    const auto line = std::make_shared<FakeLine>();
+    plug_in(*this, MODULE_PORT, line);
+    run_child("", [&] {
+        link_discard_input();
+        line->say({0x05, 0x91, 0x02, 0x03, 0x30, 0x04, 0x31, 0x05});
+        delay_ms(50);
+        PacketReader reader;
+        EXPECT_FALSE(link_read_align_packet(reader));
+        const std::optional<ModulePacket> packet = link_read_align_packet(reader);
+        ASSERT_TRUE(packet);
+        EXPECT_EQ(packet->cuff_right, 128 + 2);
+        EXPECT_EQ(packet->chan_right, 0x30 << 7 | 4);
+    });
 }
 
 TEST_F(Study, FreqTuneAlternatesItsTestSteps) {

@@ -3,12 +3,19 @@
 
 #include <gmock/gmock.h>
 
+#include "common/gate/services.h"
+#include "common/link/panel.h"
 #include "common/text/text.h"
+#include "platform/bios.h"
+#include "platform/host/peripherals.h"
+#include "platform/registers.h"
 #include "support/exam_files.h"
+#include "support/shared_with_box.h"
 #include "support/station.h"
 
 constexpr int PROTOCOL = 12;
 constexpr int EXAM = 7;
+constexpr uint8_t CUFF_CODE = 0x2A;
 
 constexpr TraceSettings TRACE = {.gain = 4, .speed = 4, .baseline = 80, .nibble = 2};
 constexpr WaveformLayout FULL_CHART = {.chart_width = 296};
@@ -20,16 +27,21 @@ constexpr VolumeSettings VOLUME = {.target_mmhg = 65,
                                    .trace = TRACE,
                                    .waveform = FULL_CHART};
 
-constexpr PairVolumeRecord PAIR_VOLUME = {.settings = VOLUME};
-constexpr PairPhotoRecord PAIR_PHOTO = {.trace = TRACE, .waveform = FULL_CHART};
-constexpr PairCuffRecord PAIR_CUFF = {.cuff = CUFF, .trace = TRACE, .pressure_limit = 200};
+constexpr PairVolumeRecord PAIR_VOLUME = {.settings = VOLUME, .cuff_code = CUFF_CODE};
+constexpr PairPhotoRecord PAIR_PHOTO = {
+    .trace = TRACE, .waveform = FULL_CHART, .cuff_code = CUFF_CODE};
+constexpr PairCuffRecord PAIR_CUFF = {
+    .cuff = CUFF, .trace = TRACE, .pressure_limit = 200, .cuff_code = CUFF_CODE};
 constexpr SoloCuffRecord SOLO_CUFF = {.probe_code = 5,
                                       .cuff = CUFF,
                                       .trace = TRACE,
                                       .pressure_limit = 200,
-                                      .cuff_flags = CUFF_BUTTONS_RIGHT};
-constexpr SoloVolumeRecord SOLO_VOLUME = {.settings = VOLUME, .probe_code = 10};
-constexpr SoloPhotoRecord SOLO_PHOTO = {.trace = TRACE, .waveform = FULL_CHART, .probe_code = 6};
+                                      .cuff_flags = CUFF_BUTTONS_RIGHT,
+                                      .cuff_code = CUFF_CODE};
+constexpr SoloVolumeRecord SOLO_VOLUME = {
+    .settings = VOLUME, .probe_code = 10, .cuff_code = CUFF_CODE};
+constexpr SoloPhotoRecord SOLO_PHOTO = {
+    .trace = TRACE, .waveform = FULL_CHART, .probe_code = 6, .cuff_code = CUFF_CODE};
 constexpr RefillRecord REFILL = {.trace = {.gain = 5,
                                            .speed = 2,
                                            .baseline_flags = CONTROL_OFFSET_LINE,
@@ -37,6 +49,7 @@ constexpr RefillRecord REFILL = {.trace = {.gain = 5,
                                            .nibble = 2},
                                  .waveform = {.chart_width = 592},
                                  .probe_code = 12,
+                                 .cuff_code = CUFF_CODE,
                                  .target_mmhg = 50};
 
 // The bytes that a program sent to the module: "00 2c cc 80".
@@ -59,6 +72,35 @@ inline TestDataRecord ramp_test(int view_end = 2959) {
         test.values[i] = i / 10;
     }
     return test;
+}
+
+// The codes that the automatic cuff selector takes, read off its lines: each comes twice over in 12
+// bits, least significant first, one bit on each rising edge of the clock line.
+struct SelectorLines {
+    std::array<int, 32> words{};
+    int count = 0;
+    int bits = 0;
+    int word = 0;
+    bool clock = false;
+
+    void take(uint8_t lines) {
+        const bool rising = (lines & DIO_SELECTOR_CLOCK) != 0 && !clock;
+        clock = (lines & DIO_SELECTOR_CLOCK) != 0;
+        if (!rising) return;
+        word |= (lines & DIO_SELECTOR_DATA) << bits;
+        if (++bits < CUFF_SELECTOR_BITS) return;
+        if (count < std::ssize(words)) words[count++] = word;
+        bits = word = 0;
+    }
+};
+
+// The shell's own gate, and a count of the beeps that a program asked it for.
+inline FarEntry shell_gate = nullptr;
+inline int* beeps_asked = nullptr;
+
+inline void beep_counting_gate(Registers& registers) {
+    if (registers.bx == SVC_BEEP) ++*beeps_asked;
+    shell_gate(registers);
 }
 
 class Study : public Station, public testing::Test {
@@ -90,6 +132,52 @@ protected:
     }
     std::vector<std::string> data_files() const { return list("C:\\DATA\\"); }
 
+    // Puts a cuff selector on the digital I/O lines in place of the keypad, and listens to it.
+    void watch_cuff_selector() {
+        change_setup([](SetupBlock& setup) { setup.auto_cuff_select = 1; });
+        options.when_wired = [lines = &*selector, port = setup().dio_out_port] {
+            peripherals().port_out = [lines, port, panel = peripherals().port_out](uint16_t to,
+                                                                                   uint8_t value) {
+                if (to == port) lines->take(value);
+                panel(to, value);
+            };
+        };
+    }
+
+    // The codes that the selector took since the last call, the shell's own included.
+    std::vector<int> cuff_codes() {
+        std::vector<int> codes;
+        for (const int word : std::span(selector->words).first(selector->count)) {
+            const int code = word & 0x3F;
+            codes.push_back(word == code * 65 ? code : -word);
+        }
+        *selector = {};
+        return codes;
+    }
+
+    // Takes the page with every beep that the program asks for counted.
+    int beeps_in(const std::string& script) {
+        *beeps = 0;
+        stand_ins["LISTENER"] = [counted = &*beeps](Arguments arguments) {
+            InterruptHandler& vector = low_memory().vectors[GATE_VECTOR];
+            shell_gate = reinterpret_cast<FarEntry>(vector);
+            beeps_asked = counted;
+            vector = reinterpret_cast<InterruptHandler>(beep_counting_gate);
+            const SpawnResult result = spawn_and_wait({arguments.begin() + 1, arguments.end()});
+            vector = reinterpret_cast<InterruptHandler>(shell_gate);
+            return result.exit_code;
+        };
+        const Outcome outcome = run_resident(
+            {"LISTENER", program, "12", "7", "1", std::to_string(2 * step), "1"}, script);
+        stand_ins.erase("LISTENER");
+        EXPECT_NE(outcome.exit_code, BOX_EXIT_TIMED_OUT);
+        return *beeps;
+    }
+
     std::string program;
     int step = 1;
+
+private:
+    SharedWithBox<SelectorLines> selector;
+    SharedWithBox<int> beeps;
 };

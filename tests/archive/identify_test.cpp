@@ -5,6 +5,7 @@
 #include "archive/identify/title_test.h"
 #include "common/records/menu_tree.h"
 #include "report_bytes.h"
+#include "sample/studies/studies.h"
 #include "test_studies.h"
 
 namespace {
@@ -38,6 +39,25 @@ TEST(Identification, FindsTheProtocolThatMadeAReport) {
         EXPECT_EQ(outcome.exit_code, 0);
         EXPECT_EQ(outcome.result_word(), protocol);
         EXPECT_EQ(outcome.output, "");
+    }
+}
+
+TEST(Identification, FindsEverySampleStudyByItsReport) {
+    const ProtocolBuilder studies[] = {ankle_brachial_study(),       toe_pressure_study(),
+                                       leg_volume_study(SIDE_RIGHT), leg_volume_study(SIDE_LEFT),
+                                       finger_ppg_study(SIDE_RIGHT), finger_ppg_study(SIDE_LEFT),
+                                       venous_refill_study()};
+    const PatientBlock patient = {"PULSE VOLUME",        "DOE, JANE",         "4711",
+                                  " 3/03/2004  1:05 PM", "  History: smoker", "Examiner: BROWN"};
+    Station station;
+    std::vector<int> menu;
+    for (const ProtocolBuilder& study : studies) {
+        menu.push_back(menu.size() + 1);
+        write_protocol(station, menu.back(), study);
+    }
+    write_menu(station, menu);
+    for (const int protocol : menu) {
+        EXPECT_EQ(identified(generated_report(station, protocol, patient)), protocol) << protocol;
     }
 }
 
@@ -124,7 +144,8 @@ TEST(Identification, TimerLinesAreKnownByTheirPlaceAndOrder) {
         {TIME, TIME, {result, site_time}, false},
         {TIME, TIME, {{375, 100, 1, "01:30"}}, true},
         {TIME, TIME, {{375, 100, 0, "01:30"}}, false},
-        {ALWAYS, TIMER_STACKED | TIME | ALWAYS, {label, site_label}, true},
+        {ALWAYS, TIMER_STACKED | TIME | ALWAYS, {label, {400, 150, 1, "CALF"}}, true},
+        {ALWAYS, TIMER_STACKED | TIME | ALWAYS, {label, site_label}, false},
         {ALWAYS, TIMER_STACKED | TIME | WITH_TEXT, {label, site_label}, false},
         {0, WITH_TEXT, {{499, 100, 1, "CALF"}}, true},
         {0, WITH_TEXT, {{500, 100, 1, "CALF"}}, false},
@@ -135,9 +156,109 @@ TEST(Identification, TimerLinesAreKnownByTheirPlaceAndOrder) {
                                 .timer_label = "Walk ",
                                 .timer_flags = entry.flags,
                                 .timer_site_attr = TIMER_ATTR_RIGHT_ALIGNED | 1,
-                                .sites = {{{entry.site_flags, 500}}}};
+                                .sites = {{{entry.site_flags, 500, 100}}}};
         EXPECT_EQ(recognised(report_bytes({}, entry.texts), timer), entry.fits) << &entry - cases;
     }
+}
+
+constexpr int TIMER_STUDY = 20;
+
+// PAGEGEN's report of a protocol that has only this timer, whose test timed all four sites.
+Bytes timer_report(Station& station, const TimerRecord& timer) {
+    constexpr int EXAM = 901;
+    ProtocolBuilder protocol("Timed walk");
+    protocol.add("Walk", timer);
+    protocol.add_page_header({});
+    write_protocol(station, TIMER_STUDY, protocol);
+    write_exam(station, EXAM, TIMER_STUDY, {});
+    TestDataRecord test = blank_test(TIMER_STUDY);
+    test.result_text = "12:34";
+    for (const size_t site : {1, 2, 3, 4}) {
+        std::ranges::copy("01:30", &test.result_text.chars[10 * site]);
+    }
+    write_test(station, 1, EXAM, test);
+    EXPECT_EQ(station.run_resident({"PAGEGEN", std::to_string(EXAM)}).exit_code, 0);
+    return station.read(report_path(station.setup(), EXAM));
+}
+
+TEST(Identification, KnowsEveryTimerLineThatPagegenPlaces) {
+    constexpr uint8_t TIME = TIMER_PLACES_TEXT;
+    constexpr uint8_t ALWAYS = TIMER_LABEL_ALWAYS;
+    constexpr uint8_t WITH_TEXT = TIMER_LABEL_WITH_TEXT;
+    constexpr uint8_t STACKED = TIMER_STACKED;
+    const struct {
+        const char* shows;
+        uint8_t site_attr;
+        std::array<TimerSiteBlock, 4> sites;
+    } cases[] = {
+        {"a later site with a time and a label",
+         1,
+         {{{STACKED | TIME | ALWAYS, 1500, 0, "Rest "},
+           {STACKED | TIME | WITH_TEXT, 1500, 0, "Up "}}}},
+        {"right-aligned times on all four sites",
+         TIMER_ATTR_RIGHT_ALIGNED | 2,
+         {{{STACKED | TIME | ALWAYS, 1500, 0, "\x0F "},
+           {STACKED | TIME, 1500},
+           {STACKED | TIME | ALWAYS, 1500, 0, "\x10 "},
+           {STACKED | TIME, 1500}}}},
+        {"sites on lines of their own", 1, {{{}, {TIME | ALWAYS, 1500, 1600, "Rest "}}}},
+        {"labels without times",
+         TIMER_ATTR_RIGHT_ALIGNED | 1,
+         {{{STACKED | ALWAYS, 1500, 0, "Rest "},
+           {STACKED | TIME, 1500},
+           {WITH_TEXT, 1500, 1700, "Up "},
+           {ALWAYS, 1800, 1200, "\x0F "}}}},
+    };
+    Station station;
+    write_menu(station, {TIMER_STUDY});
+    for (const auto& [shows, site_attr, sites] : cases) {
+        const TimerRecord timer{.place_x = 900,
+                                .place_y = 1200,
+                                .timer_attr = 1,
+                                .timer_label = "Walked: ",
+                                .timer_flags = TIME | ALWAYS,
+                                .timer_site_attr = site_attr,
+                                .sites = sites};
+        const Bytes report = timer_report(station, timer);
+        EXPECT_EQ(identified(report), TIMER_STUDY) << shows;
+    }
+}
+
+// The bit moves a site's time to the left of its x, so where the time is placed it tells the two
+// apart. The label here would start left of the page, so the time is alone on its line.
+TEST(Identification, TellsTimersApartByWhetherTheirSiteTimesAreRightAligned) {
+    TimerRecord timer{
+        .place_x = 900,
+        .place_y = 1200,
+        .timer_flags = TIMER_PLACES_TEXT,
+        .timer_site_attr = 1,
+        .sites = {{{TIMER_STACKED | TIMER_PLACES_TEXT | TIMER_LABEL_ALWAYS, 100, 0, "Rest "}}}};
+    Station station;
+    const Bytes report = timer_report(station, timer);
+    timer.timer_site_attr |= TIMER_ATTR_RIGHT_ALIGNED;
+    ProtocolBuilder decoy("Decoy");
+    decoy.add("Walk", timer);
+    decoy.add_page_header({});
+    write_protocol(station, DECOY, decoy);
+    write_menu(station, {DECOY, TIMER_STUDY});
+    EXPECT_EQ(identified(report), TIMER_STUDY);
+}
+
+TEST(Identification, ComparesAPictureNameAsItIsPlaced) {
+    const auto report = [](std::string_view name_bytes) {
+        ReportHeader header{.graphic_index_offset = REPORT_HEADER_SIZE, .graphic_count = 1};
+        GraphicIndexEntry entry{};
+        std::ranges::copy(name_bytes, entry.file_name.chars.begin());
+        return report_bytes(header, {}, Bytes(bytes_of(entry).begin(), bytes_of(entry).end()));
+    };
+    const auto picture = [](std::string_view name) {
+        return GraphicRecord{.graphic_name = Text<13>::unterminated(name)};
+    };
+    const std::string_view with_more = {"legs.gph\0old", 12};
+    EXPECT_TRUE(recognised(report("legs.gph"), picture("legs.gph")));
+    EXPECT_TRUE(recognised(report("legs.gph"), picture(with_more)));
+    EXPECT_TRUE(recognised(report("thirteen.gph"), picture("thirteen.gphx")));
+    EXPECT_FALSE(recognised(report(with_more), picture("legs.gph")));
 }
 
 TEST(Identification, TitleCodesStandForReadingsOfTheirFamily) {

@@ -131,11 +131,12 @@ inline void write_studies(const ScratchDrive& drive) {
 }
 
 // The report of an exam in which every test was taken. The result of record 5 reads "Text5".
-inline Bytes generated_report(Station& station, int protocol) {
+inline Bytes generated_report(Station& station, int protocol,
+                              const PatientBlock& patient = JANE_DOE) {
     constexpr int EXAM = 900;
     constexpr int RECORDS = 9;
     constexpr int FIRST_SITE_TEXT = 10;
-    write_exam(station, EXAM, protocol, JANE_DOE);
+    write_exam(station, EXAM, protocol, patient);
     TestDataRecord test = blank_test(protocol);
     test.sample_count = 90;
     test.view_end = 89;

@@ -2,6 +2,7 @@
 
 #include "common/records/archive_directory.h"
 #include "common/records/menu_tree.h"
+#include "common/records/study_layout.h"
 #include "common/ui/screen_kit.h"
 #include "sample/menu_builder.h"
 #include "support/exam_files.h"
@@ -134,6 +135,15 @@ TEST(ExamDate, HasATwelveHourClock) {
     EXPECT_EQ(exam_date_text(1'078'319'100), " 3/03/2004  1:05 PM");
     EXPECT_EQ(exam_date_text(1'070'928'420), "12/09/2003 12:07 AM");
     EXPECT_EQ(exam_date_text(1'070'973'000), "12/09/2003 12:30 PM");
+}
+
+TEST(TextFormat, EndsAtItsNulOrWithTheRecord) {
+    TextRecord record;
+    const auto rest = bytes_of(record).subspan(offsetof(TextRecord, text_format));
+    std::ranges::fill(rest, 'f');
+    EXPECT_EQ(text_format_of(record), std::string(rest.size(), 'f'));
+    rest[3] = 0;
+    EXPECT_EQ(text_format_of(record), "fff");
 }
 
 }  // namespace

@@ -75,6 +75,22 @@ TEST_F(Archive, TheLastNumberIs65535) {
     EXPECT_TRUE(exists("C:\\DATA\\3.PDF"));
 }
 
+// Cut to 16 bits, each of these reads as the last number, which no stale test can see past.
+TEST_F(Archive, ADamagedCounterAtTheLastNumberIsCheckedAgainstTheDirectory) {
+    write_text("C:\\ARCHIVE\\1", "an earlier report");
+    write_text("C:\\SECOND\\1.QVR", "an earlier report");
+    for (const char* counter : {"-1", "65535", "131071"}) {
+        write_text("C:\\ARCHIVE\\0", counter);
+        write_text("C:\\SECOND\\0", counter);
+        ASSERT_TRUE(archive(patient("NEXT"))) << counter;
+        EXPECT_THAT(list("C:\\ARCHIVE"), ElementsAre("0", "1", "2"));
+        EXPECT_THAT(list("C:\\SECOND"), ElementsAre("0", "1.QVR", "2.QVR"));
+        EXPECT_EQ(read_text("C:\\ARCHIVE\\0") + read_text("C:\\SECOND\\0"), "22");
+        remove("C:\\ARCHIVE\\2");
+        remove("C:\\SECOND\\2.QVR");
+    }
+}
+
 TEST_F(Archive, ACutIndexIsNotPaddedIntoOneThatLooksSound) {
     archive(patient("FIRST"));
     write(ARCHIVE_INDEX_PATH, Bytes(86));

@@ -2,6 +2,7 @@
 
 #include "desk.h"
 #include "exam/store/archiving.h"
+#include "exam/store/data_directory.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -137,6 +138,74 @@ TEST_F(Lists, EachReportIsBuiltAndExportedWithItsOwnImportOrNone) {
     EXPECT_FALSE(exists("C:\\ORDER1") || exists("C:\\ORDER3"));
     EXPECT_EQ(read_text("C:\\ORDER2"), "order of DOE");
     EXPECT_EQ(read_text("C:\\ORDER4"), "order of POE");
+}
+
+// Exams 2 and 3 have import data of their own. A removal of exam 3's that fails leaves it behind.
+class LeftImport : public Lists {
+protected:
+    LeftImport() {
+        change_setup([](SetupBlock& setup) {
+            setup.patient_import_control = "C:\\PROGRAMS\\FETCH";
+            setup.patient_import_path = "C:\\IMPORT\\";
+        });
+        make_directory("C:\\IMPORT");
+        write_import("C:\\DATA\\2.imp", {"DOE", "7"});
+        write_text("C:\\DATA\\2.exp", "order of DOE");
+        write_import("C:\\DATA\\3.imp", {"THIRD", "42"});
+        write_text("C:\\DATA\\3.exp", "order of THIRD");
+    }
+
+    void fail_removing_exam_3s(std::string ending, bool once) {
+        file_fault = [this, ending, once, failed = false](FileOperation operation,
+                                                          std::string_view path) mutable {
+            const bool exam_3s = operation == FileOperation::remove && path.ends_with(ending) &&
+                                 exists(path) && read_text(path).find("THIRD") != std::string::npos;
+            if (!exam_3s || (once && failed)) return false;
+            return failed = true;
+        };
+    }
+};
+
+TEST_F(LeftImport, AnExamWithoutImportDataOfItsOwnIsBuiltWithNone) {
+    fail_removing_exam_3s("IMPORT.DAT", true);
+    operate("key e; key enter; wait 500; key p; key ctrl+b; wait 500; key v; wait 500; key esc");
+    EXPECT_EQ(built(), "1: 2:DOE 3:THIRD 1: ");
+}
+
+TEST_F(LeftImport, NoExportTakesExchangeFilesThatCouldNotBeRemoved) {
+    set_up_export(0);
+    fail_removing_exam_3s(".DAT", false);
+    operate(
+        "key e; key down; key down; key enter; wait 500; key e; key a; wait 500; "
+        "screenshot refused; key enter; key esc");
+    EXPECT_TRUE(screen("refused").shows("export error:File error."));
+    EXPECT_FALSE(exists("C:\\ORDER1"));
+    EXPECT_FALSE(exists("C:\\INFO1"));
+}
+
+TEST_F(LeftImport, UpdateHistoryCarriesOnlyTheImportOfThatPatient) {
+    ASSERT_TRUE(archive_exam(setup(), "1.PDF"));
+    study_steps({});
+    stand_ins["ARCHKEEP"] = [this](Arguments arguments) {
+        auto header = read_as<ReportHeader>("C:\\DATA\\1.PDF");
+        header.patient = read_as<ReportHeader>(arguments[2]).patient;
+        write("C:\\DATA\\1.PDF", bytes_of(header));
+        return 0;
+    };
+    const std::string history_of_roe = "key u; key 2; wait 500; key v; wait 500; key esc";
+
+    // Exam 3 is opened and left, and its import data stays behind.
+    fail_removing_exam_3s("IMPORT.DAT", true);
+    operate("key e; key down; key enter; wait 500; key esc; wait 500; key l; key n; key enter; " +
+            history_of_roe);
+    EXPECT_EQ(built(), "1: ");
+
+    // Loaded at the main screen: the same name, but another patient's ID.
+    file_fault = nullptr;
+    exam_delete(setup(), "1.PDF");
+    write_import("C:\\IMPORT\\IMPORT.DAT", {"ROE", "9"});
+    operate("key l; " + history_of_roe);
+    EXPECT_EQ(built(), "1: 1: ");
 }
 
 TEST_F(Lists, ArchivingAPageBuildsAllOfThePatientsAndFillsBothArchives) {

@@ -1,5 +1,10 @@
 // The operator's way from the study menu through an exam.
 
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "desk.h"
 #include "platform/registers.h"
 
@@ -113,8 +118,9 @@ TEST_F(Desk, AProgramThatEndsEarlyOrIsMissingLeadsToThePageList) {
 void break_the_module() {
     static const auto shell = reinterpret_cast<FarEntry>(low_memory().vectors[GATE_VECTOR]);
     const FarEntry gate = [](Registers& registers) {
+        const uint16_t service = registers.bx;  // the gate leaves BX equal to AX
         shell(registers);
-        if (registers.bx == SVC_CHECK_MODULE) registers.ax = 1;
+        if (service == SVC_CHECK_MODULE) registers.ax = registers.bx = 1;
     };
     low_memory().vectors[GATE_VECTOR] = reinterpret_cast<InterruptHandler>(gate);
 }
@@ -174,6 +180,40 @@ TEST_F(Desk, AnImportedPatientIsNotAskedForAndIsKeptWithEachStudy) {
     EXPECT_THAT(list("C:\\IMPORT"), IsEmpty());
 }
 
+// From the box's first file operation on, it may map only so much more than it has by then.
+FileFaultHook limit_address_space(uint64_t more) {
+    return [more, limited = false](FileOperation, std::string_view) mutable {
+        if (std::exchange(limited, true)) return false;
+        uint64_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = pages * sysconf(_SC_PAGESIZE) + more;
+        setrlimit(RLIMIT_AS, &limit);
+        return false;
+    };
+}
+
+TEST_F(Desk, AHugeExchangeFileIsCopiedWithBoundedMemory) {
+    constexpr uint64_t EIGHT_GIB = uint64_t{8} << 30;
+    constexpr uint64_t ONE_GIB = uint64_t{1} << 30;
+    import_patient({"DOE", "7"});
+    const Bytes imported = read("C:\\IMPORT\\IMPORT.DAT");
+    {
+        std::fstream exchange(host("C:\\IMPORT\\EXPORT.DAT"));
+        exchange.seekp(EIGHT_GIB - 4);
+        exchange << "last";
+    }
+    study_steps({});
+    file_fault = limit_address_space(ONE_GIB);
+    operate("key enter; key 1; key enter; wait 500; key esc");
+    EXPECT_EQ(read("C:\\DATA\\1.IMP"), imported);
+    EXPECT_EQ(std::filesystem::file_size(host("C:\\DATA\\1.EXP")), EIGHT_GIB);
+    using Four = std::array<char, 4>;
+    EXPECT_EQ(read_as<Four>("C:\\DATA\\1.EXP"), (Four{'o', 'r', 'd', 'e'}));
+    EXPECT_EQ(read_as<Four>("C:\\DATA\\1.EXP", EIGHT_GIB - 4), (Four{'l', 'a', 's', 't'}));
+}
+
 TEST_F(Desk, ANewStudyStaysWithAPatientWhoWasTypedOverTheImportedOne) {
     import_patient({"DOE", "7"});
     study_steps({});
@@ -200,8 +240,10 @@ TEST_F(Desk, PatientInfoRewritesTheReportOnlyAfterAChange) {
     EXPECT_EQ(read_text("C:\\DATA\\1.PDF"), report);
 
     file_fault = nullptr;
+    // Saving the patient data writes the header alone, and the page waits to be built again.
+    constexpr size_t REPORT_HEADER_BYTES = 4869;
     operate("key e; key enter; key pgdn; type S; key esc; key esc");
-    EXPECT_EQ(read("C:\\DATA\\1.PDF").size(), 4869U);
+    EXPECT_EQ(read("C:\\DATA\\1.PDF").size(), REPORT_HEADER_BYTES);
     EXPECT_EQ(patient_of(1).patient_name.view(), "ROES");
 }
 

@@ -7,6 +7,11 @@
 #include "support/exam_files.h"
 #include "support/station.h"
 
+// A report's texts follow its header: an index of 7-byte entries, then the pool that they point
+// into.
+constexpr size_t REPORT_HEADER_BYTES = 4869;
+constexpr size_t TEXT_ENTRY_BYTES = 7;
+
 struct PlacedText {
     int x;
     int y;
@@ -91,10 +96,12 @@ protected:
 
     Texts build_texts() const {
         const int count = build().text_count;
-        const std::string pool = station.read_text(REPORT).substr(4869 + 7 * count);
+        const std::string pool =
+            station.read_text(REPORT).substr(REPORT_HEADER_BYTES + TEXT_ENTRY_BYTES * count);
         Texts texts;
         for (int i = 0; i < count; ++i) {
-            const auto entry = station.read_as<TextIndexEntry>(REPORT, 4869 + 7 * i);
+            const auto entry =
+                station.read_as<TextIndexEntry>(REPORT, REPORT_HEADER_BYTES + TEXT_ENTRY_BYTES * i);
             texts.push_back({entry.x, entry.y, entry.attr, &pool.at(entry.pool_offset)});
         }
         return texts;

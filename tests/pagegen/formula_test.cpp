@@ -134,8 +134,16 @@ TEST(Formula, AssignmentsLastUntilTheyAreFreed) {
 }
 
 TEST(Formula, OnlyKnownNamesAreBuiltIn) {
+    // pi and e, then 14 families with a letter for each of the 12 channels (c g m n mv nv pm pn
+    // pmv pnv s v w tw) and 2 with a letter for each of the 26 sites (p tp).
+    constexpr size_t CONSTANTS = 2;
+    constexpr size_t CHANNEL_FAMILIES = 14;
+    constexpr size_t CHANNELS = 12;
+    constexpr size_t SITE_FAMILIES = 2;
+    constexpr size_t SITES = 26;
     FormulaVariables variables = formula_reset();
-    EXPECT_EQ(variables.builtins.size(), 222U);
+    EXPECT_EQ(variables.builtins.size(),
+              CONSTANTS + CHANNEL_FAMILIES * CHANNELS + SITE_FAMILIES * SITES);
     for (const char* name : {"cl", "gl", "ml", "nl", "mlv", "nlv", "pml", "pnl", "pmlv", "pnlv",
                              "pz", "sl", "vl", "wl", "tpz", "twl"}) {
         EXPECT_EQ(formula_eval(variables, name), -1) << name;

@@ -87,7 +87,30 @@ TEST_F(PageTexts, UnterminatedTextsEndWithTheirFields) {
     TestDataRecord test = blank_test(1);
     test.result_text.chars.fill('r');
     add(NoteRecord{}, test);
-    EXPECT_EQ(build_strings(), (Strings{std::string(79, 'v') + "34567890", std::string(129, 'r')}));
+    EXPECT_EQ(build_strings(),
+              (Strings{std::string(79, 'v') + "34567890\x01", std::string(129, 'r')}));
+}
+
+// As a protocol editor writes a format that is longer than its field: over the bytes after it.
+TextRecord with_format(TextRecord record, std::string_view format) {
+    const auto rest = bytes_of(record).subspan(offsetof(TextRecord, text_format));
+    std::ranges::fill(rest, 0);
+    std::ranges::copy(format, rest.begin());
+    return record;
+}
+
+TEST_F(PageTexts, AFormatRunsOnPastItsFieldToItsNul) {
+    const TextRecord value = {.text_condition = "1", .text_mode = 1};
+    TextRecord ratio = with_format(value, "Ratio: %4.2f");
+    ratio.text_value = "0.87";
+    add(ratio);
+    TextRecord time = with_format(value, "Time %t min");
+    time.text_value = "125";
+    add(time);
+    TextRecord literal =
+        with_format({.text_condition = "1", .text_value = "walked"}, "Patient %s 120 m");
+    add(literal);
+    EXPECT_EQ(build_strings(), (Strings{"Ratio: 0.87", "Time 02:05 min", "Patient walked 120 m"}));
 }
 
 TEST_F(PageTexts, NotesStackBelowTheLastLinePlaced) {

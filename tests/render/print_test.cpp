@@ -37,6 +37,12 @@ protected:
     }
 };
 
+// Every job holds 13 rows above the page and then its 3150 dot rows, whatever number of them is
+// left blank on top.
+constexpr int ROWS_ABOVE_PAGE = 13;
+constexpr int PAGE_DOT_ROWS = 3150;
+constexpr size_t JOB_ROWS = ROWS_ABOVE_PAGE + PAGE_DOT_ROWS;
+
 auto text_at(int x, int y, int pitch, const std::string& text) {
     return FieldsAre(x, y, pitch, false, false, text);
 }
@@ -46,13 +52,13 @@ TEST_F(Printing, AJobIsTheSetUp3163RowsAndAReset) {
     report.text(0, 3062, BLACK_TEXT, "last");
     report.text(0, 3063, BLACK_TEXT, "lost");
     std::string expected = SET_UP;
-    for (int row = 0; row < 3162; ++row) expected += "\033*bW";
+    for (size_t row = 0; row < JOB_ROWS - 1; ++row) expected += "\033*bW";
     expected += "\033*p+50yX\033(s10h3Tlast\033*p-50Y\033*bW\033E";
     ASSERT_EQ(monoprn(), 0);
     EXPECT_TRUE(station.read_text(JOB) == expected);
 
     report.header.top_blank_rows = 0xFFFF;
-    EXPECT_EQ(print().rows.size(), 3163U);
+    EXPECT_EQ(print().rows.size(), JOB_ROWS);
 }
 
 TEST_F(Printing, AFullPageDecodesToTheRowsThatWereComposed) {
@@ -61,7 +67,7 @@ TEST_F(Printing, AFullPageDecodesToTheRowsThatWereComposed) {
     const Printout printout = print();
     printout.keep_picture("full-page-printed");
     const Rendering composed = on_paper();
-    ASSERT_EQ(printout.rows.size(), 3163U);
+    ASSERT_EQ(printout.rows.size(), JOB_ROWS);
     for (size_t row = 0; row < printout.rows.size(); ++row) {
         Bytes packed(300);
         const uint8_t* dots = composed.rows[row].data();
@@ -101,6 +107,26 @@ TEST_F(Printing, TextsAreCleanedAndPlaced) {
             text_at(50, 1528, 25, "Gain"), text_at(0, 200, 18, "120 ")));
 }
 
+// An empty text is still a text of the page, and is sent. An empty header field places none.
+TEST_F(Printing, SendsEveryTextOfThePageEvenAnEmptyOne) {
+    report.header.patient.patient_name = "Ada";
+    report.channel(50, 1000, {1, 2});
+    report.text(7, 2000, BLACK_TEXT | 1, "");
+    ASSERT_EQ(monoprn(), 0);
+    const std::string job = station.read_text(JOB);
+    const auto sent = [&](const std::string& text) {
+        int count = 0;
+        for (size_t at = job.find(text); at != std::string::npos; at = job.find(text, at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    EXPECT_EQ(sent("\033*p+50y"), 5);
+    EXPECT_EQ(sent("\033*p+50y330X\033(s10h3TAda\033*p-50Y"), 1);
+    EXPECT_EQ(sent("\033*p+50y50X\033(s12h6T\033*p-50Y"), 2);
+    EXPECT_EQ(sent("\033*p+50y7X\033(s12h6T\033*p-50Y"), 1);
+}
+
 TEST_F(Printing, ATextSelectsItsTypeAndLeavesTheCursorOnThePage) {
     const std::pair<PageText, std::string> cases[] = {
         {{7, 0, 0x61, "ab"}, "\033*p+50y7X\033(s12h6T\033(s3B\033&d0Dab\033&d@\033(s0B\033*p-50Y"},
@@ -109,7 +135,7 @@ TEST_F(Printing, ATextSelectsItsTypeAndLeavesTheCursorOnThePage) {
         {{2350, 0, 1, "ab"}, "\033*p+50y2350X\033(s12h6Tab\033*p0x-50Y"},
         {{2363, 0, 3, "ab"}, "\033*p+50y2363X\033(s16.67hTab\033*p-50Y"},
         {{2364, 0, 2, "\x82\xE1"}, "\033*p+50y2364X\033(s16.67hT\x82\xE1\033*p0x-50Y"},
-        {{7, 0, 0, ""}, ""},
+        {{7, 0, 0, ""}, "\033*p+50y7X\033(s10h3T\033*p-50Y"},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(written([&](PclWriter& writer) { pcl_put_text(writer, each.first); }),
@@ -154,6 +180,15 @@ TEST_F(Printing, NoFailureLeavesAPrintFile) {
     expect_exit(105, {"MONOPRN", REPORT, JOB});
     station.write(REPORT, report.bytes());
     station.file_fault = fail_every(FileOperation::write, ".PRT");
+    expect_exit(105, {"MONOPRN", REPORT, JOB});
+
+    // A picture that is there but can't be read, and a job that can't take an older one's place.
+    write_full_page_pictures();
+    station.write(REPORT, full_page().bytes());
+    station.file_fault = fail_every(FileOperation::read, "limb.gph");
+    expect_exit(105, {"MONOPRN", REPORT, JOB});
+    station.write_text(JOB, "an older job");
+    station.file_fault = fail_every(FileOperation::create, ".PRT");
     expect_exit(105, {"MONOPRN", REPORT, JOB});
 }
 

@@ -5,6 +5,7 @@
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -90,6 +91,35 @@ TEST_F(Import, RestoringAnExamLeavesNothingOfTheLastPatient) {
         const FileFault fault(fail_every(FileOperation::read, "12.imp"));
         EXPECT_EQ(svc_import_export(IMPX_RESTORE, "12.PDF"), -1);
         EXPECT_EQ(svc_import_export(IMPX_QUERY), -1);
+    });
+}
+
+TEST_F(Import, NoRestoreTakesWhatAFailedClearLeft) {
+    station.run_child("", [&] {
+        const auto leave_last_patient = [&] {
+            station.write_text("C:\\IN\\IMPORT.DAT", import_file({"LAST", "", ""}));
+            station.write_text("C:\\IN\\EXPORT.DAT", "of the last patient");
+            EXPECT_EQ(svc_import_export(IMPX_LOAD), 0);
+            const FileFault fault(fail_every(FileOperation::remove, ".DAT"));
+            svc_import_export(IMPX_CLEAR);
+        };
+        leave_last_patient();
+        EXPECT_EQ(svc_import_export(IMPX_RESTORE, "12.PDF"), IMPORT_ABSENT);
+        EXPECT_EQ(svc_import_export(IMPX_QUERY), IMPORT_ABSENT);
+        EXPECT_THAT(station.list("C:\\IN"), IsEmpty());
+
+        // Whatever can't be removed either is reported, and still not loaded.
+        station.write_text("C:\\DATA\\12.IMP", import_file({"THIS", "", ""}));
+        for (const char* left : {"IMPORT.DAT", "EXPORT.DAT"}) {
+            leave_last_patient();
+            const FileFaultHook stays = fail_every(FileOperation::remove, left);
+            const FileFaultHook unread = fail_every(FileOperation::read, "12.imp");
+            const FileFault fault([&](FileOperation operation, std::string_view path) {
+                return stays(operation, path) || unread(operation, path);
+            });
+            EXPECT_EQ(svc_import_export(IMPX_RESTORE, "12.PDF"), IMPORT_FAULTY) << left;
+            EXPECT_EQ(svc_import_export(IMPX_QUERY), IMPORT_ABSENT) << left;
+        }
     });
 }
 

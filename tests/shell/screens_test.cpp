@@ -6,6 +6,7 @@
 #include "platform/bios.h"
 #include "platform/host/peripherals.h"
 #include "platform/host/serial_lines.h"
+#include "platform/host/video.h"
 #include "support/station.h"
 
 using testing::Contains;
@@ -138,6 +139,20 @@ TEST(SetupMenus, ContrastIsPulsedOutOncePerPressAndSavedAtExit) {
     EXPECT_EQ(station.setup().lcd_contrast, -1);
 }
 
+TEST(SetupMenus, CalibratingTouchReloadsTheRecordButKeepsTheLiveContrast) {
+    Station station;
+    station.stand_ins["TOUCHFIT"] = [](Arguments) {
+        SetupBlock aligned;
+        setup_block_load(aligned);
+        aligned.touch_x_offset = 7;
+        setup_block_save(aligned);
+        return 0;
+    };
+    station.run({"STATION"}, INTO_SETUP + "key v; key c; key t; key esc; key esc; key esc");
+    EXPECT_EQ(station.setup().touch_x_offset, 7);
+    EXPECT_EQ(station.setup().lcd_contrast, 1);
+}
+
 TEST(SetupMenus, TheKeypadTestShowsAKeyWhileItIsHeld) {
     Station station;
     station.options.when_wired = [] {  // INF., from 3 to 4 seconds
@@ -181,6 +196,16 @@ TEST(SystemData, IsEditedByTouchAndKeysInTheShellAndByKeysInSetup) {
     EXPECT_THAT(station.read(SETUP_PATH), testing::ElementsAreArray(bytes_of(expected)));
 }
 
+TEST(SystemData, SetupSavesBeforeItsGraphicsClose) {
+    Station station;
+    station.file_fault = [](FileOperation operation, std::string_view path) {
+        if (operation == FileOperation::rename && path == SETUP_PATH)
+            std::putchar(video_fingerprint() == 0 ? 'T' : 'G');
+        return false;
+    };
+    EXPECT_EQ(station.run({"SETUP"}, "key esc").output, "G");
+}
+
 TEST(LineEditor, StaysBetweenThePromptAndTheLimit) {
     const std::pair<const char*, const char*> cases[] = {
         {"type wxyz!", "wxy!"},
@@ -202,21 +227,26 @@ TEST(LineEditor, StaysBetweenThePromptAndTheLimit) {
 }
 
 TEST(Ports, APciPortIsLookedUpAndAFailureIsReported) {
+    // Without a line on the port the open fails, and its report names the record it took.
+    const char* three_records = "03F80001000200030004 02F8000A000B000C000D 03F8000B000C000D000E";
     const struct {
         const char* file;
         int8_t irq;
+        bool line;
         const char* report;
     } cases[] = {
-        {nullptr, 15, "Error\nError opening PCI hardware info file\n"},
-        {"03F8-0001-0002-0003-0004\n02F8 0 0 0 0", 17, ""},
-        {"03F80001000200030004 02F80001000200030004 03F80001000200030004", 18, ""},
-        {"03F80001000200030004 03f80001000200030004", 18,
+        {nullptr, 15, true, "Error\nError opening PCI hardware info file\n"},
+        {"03F8-0001-0002-0003-0004\n02F8 0 0 0 0", 17, true, ""},
+        {three_records, 15, false, "Error\nPCI serial port open got -1 from 4, 3f8, 1, 2, 3\n\n"},
+        {three_records, 18, false, "Error\nPCI serial port open got -1 from e, 3f8, b, c, d\n\n"},
+        {"03F80001000200030004 03f80001000200030004", 18, true,
          "Error\nError reading PCI hardware info file\n"},
     };
-    for (const auto& [file, irq, report] : cases) {
+    for (const auto& [file, irq, line, report] : cases) {
         Station station;
         if (file != nullptr) station.write_text("C:\\STUDIES\\PCI.HDW", file);
         station.change_setup([irq = irq](SetupBlock& setup) { setup.vascular_irq = irq; });
+        if (!line) station.options.when_wired = [] { serial_attach(MODULE_PORT, nullptr); };
         const Outcome run = station.run({"STATION"}, "wait 500; key esc");
         EXPECT_EQ(run.output, report);
         EXPECT_EQ(run.exit_code, *report == '\0' ? 0 : 1);

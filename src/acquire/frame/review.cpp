@@ -7,8 +7,10 @@ namespace {
 
 constexpr int FAST_STEPS = 5;
 
-int chart_left_edge(const Trace& trace) {
-    return trace.strip.pane.width() - trace.width / 8 * 8;
+// A window of the chart's width ends at the cursor, on the strip's last pixel, where the live chart
+// draws its newest sample.
+int window_left_edge(const Trace& trace) {
+    return trace.strip.pane.width() - trace.width;
 }
 
 // The first sample is plotted from itself.
@@ -31,7 +33,7 @@ bool step_back(Trace& trace) {
     TestDataRecord& test = trace.test;
     if (test.view_end <= 0) return false;
     vga_strip_shift_right(trace.strip);
-    plot(trace, test.view_start, chart_left_edge(trace));
+    plot(trace, test.view_start, window_left_edge(trace));
     test.view_start -= 1;
     test.view_end -= 1;
     return true;
@@ -62,12 +64,16 @@ void review_plot_window(Trace& trace, int first_x) {
 }
 
 void review_plot_window(Trace& trace) {
-    review_plot_window(trace, chart_left_edge(trace));
+    review_plot_window(trace, window_left_edge(trace));
 }
 
 int review_steps(int event) {
     return FAST_STEPS * step_while_held(event, {BTN_FAST_FORWARD, BTN_FAST_BACKWARD}) +
            step_while_held(event, {BTN_FORWARD, BTN_BACKWARD});
+}
+
+void review_beep_for_missed_steps(int steps, int moved) {
+    for (int missed = std::abs(steps) - moved; missed > 0; --missed) svc_beep();
 }
 
 int review_scroll(Trace& trace, int steps) {

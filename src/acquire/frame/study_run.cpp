@@ -2,7 +2,7 @@
 
 #include "common/gate/client.h"
 #include "common/link/command_sender.h"
-#include "common/records/paths.h"
+#include "common/records/study_reader.h"
 #include "common/records/test_data.h"
 #include "common/text/text.h"
 #include "platform/bios.h"
@@ -40,8 +40,7 @@ Ending turn_pages(StudyRun& run, const Page& page) {
 }
 
 int run_protocol(StudyRun& run, const std::string& directory, const Page& page) {
-    if (!is_bare_file_name(run.file_name)) return END_FAILED;
-    run.protocol = File::open(directory + run.file_name);
+    run.protocol = study_open(run.file_name, directory);
     if (!run.protocol) return END_FAILED;
 
     Ending ending = END_FAILED;
@@ -74,8 +73,6 @@ int diagnostics_run(StudyRun& run, Arguments arguments, const Page& page) {
 
 std::optional<StudyRecord> read_record(StudyRun& run, int number, size_t size) {
     if (number < 0) return std::nullopt;
-    StudyRecord record;
-    run.protocol.seek(number * STUDY_RECORD_SIZE);
-    if (!run.protocol.read_exactly(bytes_of(record).first(size))) return std::nullopt;
-    return record.frame.zero == 0 ? std::optional(record) : std::nullopt;
+    const std::optional<StudyRecord> record = study_read(run.protocol, number, size);
+    return record && record->frame.zero == 0 ? record : std::nullopt;
 }

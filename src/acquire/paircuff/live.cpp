@@ -21,7 +21,8 @@ struct Live {
     PairButtons buttons = pair_live_buttons({.cuffs = true, .probes = true});
     CuffControl cuffs;
     BySide<Readout> readouts;
-    int arm_count = 0;  // above 0, the recording runs on until the ring is back at its mark
+    int arm_count = 0;        // above 0, the recording runs on until the ring is back at its mark
+    Sides carried = NO_SIDE;  // kept since before this phase, with the marks they were filed with
 };
 
 void let_cuff_down(Side side) {
@@ -45,6 +46,7 @@ void paircuff_select_probe(Live& live, Side side) {
 void restart_side(Live& live, Side side) {
     Trace& trace = live.pair.traces[side];
     live.pair.kept &= ~side;
+    live.carried &= ~side;
     paircuff_select_probe(live, side);
     trace.test.flags &= ~TEST_DELETED;
     trace.test.output_text = {};
@@ -107,8 +109,8 @@ bool capture(Live& live) {
     pair_stamp_live_sides(live.pair);
     if (!live.program.has(SIDE_RIGHT, CAPTURE_AFTER_PRESS)) return true;
     if (live.arm_count > 0) return ++live.arm_count == CAPTURE_EVENTS_TO_CUT_SHORT;
-    if (live.pair.traces.right.test.marker_1 >= 0) return false;
-    for (const Side side : SIDES) {
+    // Whichever side was done over is taken anew; the others keep their marks.
+    for (const Side side : each_of(BOTH_SIDES & ~live.carried)) {
         TestDataRecord& test = live.pair.traces[side].test;
         test.marker_1 = (test.view_end - 1 + TEST_MAX_SAMPLES) % TEST_MAX_SAMPLES;
     }
@@ -151,6 +153,7 @@ void start(Live& live) {
     volume_set(pair.volume, pair.volume.level);
     volume_send(pair.volume);
 
+    live.carried = pair.kept;
     for (const Side side : SIDES) {
         const PairCuffRecord& record = live.program.records[side];
         const TestDataRecord& test = pair.traces[side].test;

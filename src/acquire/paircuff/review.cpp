@@ -87,13 +87,14 @@ int move_side(const Review& review, Trace& trace, int steps) {
     return moved;
 }
 
+// A step is missed when no side could take it.
 void move(Review& review, Sides sides, int steps) {
     int farthest = 0;
     for (const Side side : each_of(sides)) {
         farthest = std::max(farthest, move_side(review, review.pair.traces[side], steps));
         paircuff_draw_marks(review.program, side);
     }
-    if (farthest < std::abs(steps)) svc_beep();
+    review_beep_for_missed_steps(steps, farthest);
 }
 
 // A finger scrolls towards the half of the chart that it is on, or puts down the chosen mark.

@@ -16,12 +16,15 @@ struct Live {
     CuffControl cuffs;
 };
 
-// A pane's buttons reach beyond a narrow chart, over its frame and its ticks.
+// A pane's buttons reach beyond the window of a narrow chart: over the rest of the chart, whose
+// pixels the strip is never blitted to, and over its frame and its ticks.
 void dual_repaint_pane(const Trace& trace, Side side) {
     const Rect pane = pane_box(side);
     if (trace.width == trace.strip.pane.width()) return;
+    const Pane window = {trace.strip.pane.column, trace.strip.window_bytes};
+    const int beyond_window = window.x() + window.width();
     const int beyond_chart = pane.x1 + trace.width;
-    draw_bar(BLUE, rect(beyond_chart, pane.y1, pane.x2, pane.y2));
+    draw_bar(BLUE, rect(beyond_window, pane.y1, pane.x2, pane.y2));
     gfx_setcolor(GRID_COLOR);
     gfx_line(beyond_chart + 1, GRID_TOP, beyond_chart + 1, GRID_TOP + GRID_HEIGHT);
     grid_draw_level_ticks(pane.x1 - GRID_INSET, GRID_TOP, grid_frame_width(trace.width));

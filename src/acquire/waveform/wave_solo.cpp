@@ -56,8 +56,10 @@ void show_pressure(WaveSolo& page) {
     if (page.pulse) vga_draw_readout(page.pulse->pressure, page.single.trace.last_cuff_mmhg);
 }
 
+// The selector holds the record's code only while a live phase runs.
 Ending acquire(WaveSolo& page) {
     Trace& trace = page.single.trace;
+    svc_select_cuffs(page.cuff_code);
     trace_begin_test(trace, page.single.run.file_name, page.probe_code);
     trace_send_levels(trace, BOTH_SIDES);
     const std::vector buttons = live_buttons(page.pulse.has_value());
@@ -94,7 +96,7 @@ Ending review(WaveSolo& page) {
     redraw_review(page);
     return review_run(REVIEW_BUTTONS.data(), [&](int event) {
         if (const int steps = review_steps(event); steps != 0) {
-            if (review_scroll(page.single.trace, steps) < std::abs(steps)) svc_beep();
+            review_beep_for_missed_steps(steps, review_scroll(page.single.trace, steps));
             show_window(page);
         } else if (event == BTN_RENAME) {
             rename_dialog(page.single.run, REVIEW_BUTTONS.data());
@@ -109,7 +111,6 @@ Ending wave_solo_take(WaveSolo& page) {
     Trace& trace = page.single.trace;
     trace_configure(trace, page.settings, page.chart_width);
     vga_strip_set_window(trace.strip, trace.width);
-    svc_select_cuffs(page.cuff_code);
     link_send_nibbles(page.settings.nibble, page.settings.nibble);
     volume_send(page.single.volume);
     screen_offer_timer(page.options);

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "platform/files.h"
+#include "common/records/study_reader.h"
 
 std::optional<PageHeaderRecord> Protocol::page_header() const {
     if (count == 0 || records[count - 1].frame.record_type != STUDY_REC_PAGE_HEADER) {
@@ -16,18 +16,19 @@ std::unique_ptr<Protocol> protocol_allocate() {
 }
 
 ProtocolLoad ident_load_protocol(std::string_view file_name, Protocol& protocol) {
-    const std::optional<std::string> path = study_file_path(file_name);
-    File file = path ? File::open(*path) : File();
+    File file = study_open(file_name);
     if (!file) return ProtocolLoad::missing;
-    StudyHeaderRecord header;
-    if (!file.read_exactly(bytes_of(header))) return ProtocolLoad::short_file;
+    const std::optional<StudyHeaderRecord> header = study_read<StudyHeaderRecord>(file, 0);
+    if (!header) return ProtocolLoad::short_file;
 
     protocol.file_name = file_name;
-    const size_t listed = std::min<size_t>(header.record_count, STUDY_MAX_RECORDS);
+    const size_t listed = study_listed_records(*header);
     while (protocol.count < listed && !protocol.page_header()) {
-        StudyRecord& record = protocol.records[protocol.count++];
-        if (!file.read_exactly(bytes_of(record))) return ProtocolLoad::short_file;
-        if (auto channel = channel_layout(record)) protocol.channels.push_back(std::move(*channel));
+        const std::optional<StudyRecord> record = study_read(file, int(protocol.count) + 1);
+        if (!record) return ProtocolLoad::short_file;
+        protocol.records[protocol.count++] = *record;
+        if (auto channel = channel_layout(*record))
+            protocol.channels.push_back(std::move(*channel));
     }
     return ProtocolLoad::loaded;
 }

@@ -65,10 +65,11 @@ bool ident_match_line(const LineRecord& line, const StudyRecord& record, uint8_t
     return takes(lines[0], FIRST_LINE) || takes(lines[1], SECOND_LINE);
 }
 
+// A picture's name is placed as a text of at most 12 characters, padded with zeros.
 bool ident_match_graphic(const GraphicIndexEntry& entry, const StudyRecord& record) {
     if (record.frame.record_type != STUDY_REC_GRAPHIC) return false;
     const auto graphic = record.as<GraphicRecord>();
-    return graphic.graphic_name.view() == entry.file_name.view() &&
+    return same(Text<13>(graphic.graphic_name.view()), entry.file_name) &&
            graphic.graphic_mirror == entry.mirror && graphic.graphic_mirror_x == entry.mirror_x &&
            same(graphic.area, entry.area);
 }

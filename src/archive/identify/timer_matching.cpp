@@ -36,22 +36,22 @@ bool takes_label(const TimerRecord& timer, int record, const TextItem& item, uin
     return true;
 }
 
-// Each site line is matched by the byte before its block, which for the first is the site
-// attribute.
-uint8_t site_attr(const TimerRecord& timer, size_t index) {
-    return bytes_of(timer)[offsetof(TimerRecord, timer_site_attr) + index * sizeof(TimerSiteBlock)];
+// Bit 7 of the site attribute only moves a site's time. A line that places no time can show only
+// its label, which the bit doesn't move, so there the bit is left out of the comparison.
+uint8_t label_attr(const TimerRecord& timer, bool has_time) {
+    return has_time ? timer.timer_site_attr : timer.timer_site_attr & ~TIMER_ATTR_RIGHT_ALIGNED;
 }
 
 bool site_takes(const TimerRecord& timer, size_t index, int record, const TextItem& item,
                 uint8_t& claim, TextFlow& flow) {
     const TimerSiteBlock& site = timer.sites[index];
-    const uint8_t attr = site_attr(timer, index);
     const uint8_t seen = FIRST_SITE_SEEN << index;
     const bool has_time = (site.flags & TIMER_PLACES_TEXT) != 0;
     const bool stacked = (site.flags & TIMER_STACKED) != 0;
-    const bool on_its_line = stacked ? flow.on_next_line(item) : item.y == timer.place_y;
+    const bool on_its_line = stacked ? flow.on_next_line(item) : item.y == site.y;
 
-    if ((claim & seen) == 0 && has_time && on_its_line && is_time_at(item, site.x, attr)) {
+    if ((claim & seen) == 0 && has_time && on_its_line &&
+        is_time_at(item, site.x, timer.timer_site_attr)) {
         flow.begin_note(item, record);
         flow.last_y = item.y;
         claim |= seen;
@@ -61,10 +61,14 @@ bool site_takes(const TimerRecord& timer, size_t index, int record, const TextIt
     // The label's text depends on the site that was timed, so only its place is tested.
     const int label_mode = site.flags & TIMER_LABEL_MASK;
     if (label_mode != 0 && flow.continues_note(item, record)) return true;
+
+    // Once a line's time is seen, its label can only follow it. Standing alone on the next line,
+    // the text is the next site's.
+    if ((claim & seen) != 0) return false;
     const bool may_stand_alone =
         label_mode == TIMER_LABEL_ALWAYS || (label_mode == TIMER_LABEL_WITH_TEXT && !has_time);
-    const bool takes =
-        may_stand_alone && has_attr(item, attr) && on_its_line && (stacked || item.x < site.x);
+    const bool takes = may_stand_alone && item.attr == label_attr(timer, has_time) && on_its_line &&
+                       (stacked || item.x < site.x);
     if (takes) flow.last_y = item.y;
     return takes;
 }

@@ -32,7 +32,10 @@ constexpr std::array<Glyph, GLYPH_NAMES.size()> GLYPHS = {{
     {0x03C0, 0x0FF0, 0x3FFC, 0xFFFF, 0xFFFF, 0x3FFC, 0x0FF0, 0x03C0},
 }};
 
-// As a factor, in Hz/mm, and in mmHg/20mm.
+// As a factor, in Hz/mm, and in mmHg/20mm. The two highest Hz/mm gains read " 784" and " 584"
+// here and "768" and "512" on the report (pagegen/page/titles.cpp). They differ on purpose: the
+// screen shows what its label table spells and the report prints its own gain table, each as the
+// station's users know it, so neither is to be made like the other.
 constexpr std::array<std::array<std::string_view, 11>, 3> GAIN_LABELS = {{
     {" .50", " .75", "   1", " 1.5", "   2", "   3", "   4", "   6", "   8", "  12", "  16"},
     {" 784", " 584", " 384", " 256", " 192", " 128", "  96", "  64", "  48", "  32", "  24"},

@@ -17,6 +17,11 @@ constexpr size_t CELLS = 3;
 constexpr int BIG_GLYPH_ROWS = 27;
 constexpr int BIG_GLYPH_BYTES = 3;
 
+// The sides count as uneven when they differ by more than 39/256 of the lower one, about 15 %,
+// to the nearer whole.
+constexpr int UNEVEN_TIMES = 39;
+constexpr int UNEVEN_PER = 256;
+
 // Unsigned, so that a negative value is off the scale too.
 bool overflows(const Readout& readout, int value) {
     const uint16_t reading = value;
@@ -70,7 +75,7 @@ void vga_draw_big_readout(Readout& readout, int value) {
 
 void vga_draw_balance_marks(const Readout& right, const Readout& left) {
     const auto [lower, higher] = std::minmax(right.shown, left.shown);
-    const int tolerance = (lower * 39 + 128) / 256;
+    const int tolerance = (lower * UNEVEN_TIMES + UNEVEN_PER / 2) / UNEVEN_PER;
     const bool uneven = lower != NO_READING && higher - lower > tolerance;
     const Side higher_side = left.shown >= right.shown ? SIDE_LEFT : SIDE_RIGHT;
     for (const Side side : SIDES) {

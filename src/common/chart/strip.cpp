@@ -11,13 +11,20 @@ constexpr ColorPair TRACE_COLORS = {YELLOW, BLACK};
 constexpr int TOP_LEVEL = 0xFF;
 constexpr uint8_t LAST_PIXEL = 0x01;
 constexpr uint8_t LAST_TWO_PIXELS = 0x03;
+constexpr uint8_t FIRST_PIXEL = 0x80;
+constexpr int PIXELS_PER_BYTE = 8;
+
+// The 256 levels span the strip's 156 rows, 39 rows for every 64 levels, to the nearer row.
+constexpr int ROWS_TIMES = 39;
+constexpr int ROWS_PER = 64;
+static_assert(STRIP_ROWS * ROWS_PER == (TOP_LEVEL + 1) * ROWS_TIMES);
 
 bool marked(int sample) {
     return (sample & LINK_SAMPLE_MARKER) != 0;
 }
 
 int row_of_level(int level) {
-    return ((TOP_LEVEL - (level & TOP_LEVEL)) * 39 + 32) / 64;
+    return ((TOP_LEVEL - (level & TOP_LEVEL)) * ROWS_TIMES + ROWS_PER / 2) / ROWS_PER;
 }
 
 int row_of(int sample) {
@@ -34,7 +41,8 @@ void plot_segment(Strip& strip, int from, int to, bool with_start, int column, u
 }  // namespace
 
 void vga_strip_set_window(Strip& strip, int chart_width) {
-    const int words = (chart_width / 8 - 1) / 2;
+    // The window spreads by a word on either side of the byte that it always shows.
+    const int words = (chart_width / PIXELS_PER_BYTE - 1) / 2;
     strip.window_bytes = std::clamp(2 * words + 1, 1, strip.pane.bytes);
 }
 
@@ -58,20 +66,22 @@ void vga_strip_plot_new(Strip& strip, int sample, int previous) {
 void vga_strip_plot_at(Strip& strip, int sample, int previous, int x) {
     if (x < 0 || x >= strip.pane.width()) return;
     if (marked(sample) && marked(previous) && ((sample ^ previous) & TOP_LEVEL) == 0) return;
-    plot_segment(strip, row_of(previous), row_of(sample), marked(previous), x / 8, 0x80 >> x % 8);
+    plot_segment(strip, row_of(previous), row_of(sample), marked(previous), x / PIXELS_PER_BYTE,
+                 FIRST_PIXEL >> x % PIXELS_PER_BYTE);
 }
 
 void vga_strip_shift_left(Strip& strip) {
     const int last = strip.pane.bytes - 1;
     for (auto& row : strip.rows) {
-        for (int i = 0; i < last; ++i) row[i] = row[i] << 1 | row[i + 1] >> 7;
+        for (int i = 0; i < last; ++i) row[i] = row[i] << 1 | row[i + 1] >> (PIXELS_PER_BYTE - 1);
         row[last] <<= 1;
     }
 }
 
 void vga_strip_shift_right(Strip& strip) {
     for (auto& row : strip.rows) {
-        for (int i = strip.pane.bytes - 1; i > 0; --i) row[i] = row[i] >> 1 | row[i - 1] << 7;
+        for (int i = strip.pane.bytes - 1; i > 0; --i)
+            row[i] = row[i] >> 1 | row[i - 1] << (PIXELS_PER_BYTE - 1);
         row[0] >>= 1;
     }
 }

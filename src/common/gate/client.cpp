@@ -93,8 +93,8 @@ SetupBlock& svc_setup_block() {
 void svc_save_setup() {
     call(SVC_SAVE_SETUP);
 }
-void svc_module_send(uint8_t byte) {
-    call(SVC_MODULE_SEND, {.cx = byte});
+int svc_module_send(uint8_t byte) {
+    return call(SVC_MODULE_SEND, {.cx = byte}).ax;
 }
 int svc_module_receive() {
     return static_cast<int16_t>(call(SVC_MODULE_RECEIVE).ax);

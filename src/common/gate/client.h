@@ -48,9 +48,9 @@ bool svc_confirm();
 SetupBlock& svc_setup_block();
 void svc_save_setup();
 
-void svc_module_send(uint8_t byte);
-int svc_module_receive();  // or NO_BYTE
-bool svc_check_module();   // whether the module is ready
+int svc_module_send(uint8_t byte);  // 1, even for a byte that the driver refused
+int svc_module_receive();           // or NO_BYTE
+bool svc_check_module();            // whether the module is ready
 void svc_select_cuffs(int code);
 void svc_deflate_right();
 void svc_deflate_left();

@@ -16,13 +16,25 @@ ModulePacket decode(const std::array<uint8_t, PACKET_SIZE>& bytes) {
             .cuff_left = joined(status >> 2 & 3, bytes[2])};
 }
 
-std::optional<ModulePacket> read_packet(PacketReader& reader, uint8_t kind_bits, PacketKind kind) {
+struct FrameKind {
+    uint8_t bits;
+    PacketKind kind;
+    bool stray_byte_ends_call;
+};
+
+constexpr FrameKind MEASURE_FRAMES = {KIND_BITS, PACKET_KIND_MEASURE, false};
+// The alignment screen takes at most a frame a pass, and a byte outside a frame ends the pass too.
+constexpr FrameKind ALIGN_FRAMES = {ALIGN_KIND_BITS, PACKET_KIND_ALIGN, true};
+
+std::optional<ModulePacket> read_packet(PacketReader& reader, FrameKind frames) {
     for (int byte = svc_module_receive(); byte >= 0; byte = svc_module_receive()) {
         if ((byte & PACKET_STATUS_BIT) != 0) {
             reader.bytes[0] = byte;
-            reader.length = (byte & kind_bits) == kind << PACKET_KIND_SHIFT ? 1 : 0;
+            reader.length = (byte & frames.bits) == frames.kind << PACKET_KIND_SHIFT ? 1 : 0;
         } else if (reader.length > 0) {
             reader.bytes[reader.length++] = byte;
+        } else if (frames.stray_byte_ends_call) {
+            return std::nullopt;
         }
         if (reader.length == PACKET_SIZE) {
             reader.length = 0;
@@ -40,11 +52,11 @@ Reading reading_of(const ModulePacket& packet, Side side) {
 }
 
 std::optional<ModulePacket> link_read_packet(PacketReader& reader) {
-    return read_packet(reader, KIND_BITS, PACKET_KIND_MEASURE);
+    return read_packet(reader, MEASURE_FRAMES);
 }
 
 std::optional<ModulePacket> link_read_align_packet(PacketReader& reader) {
-    return read_packet(reader, ALIGN_KIND_BITS, PACKET_KIND_ALIGN);
+    return read_packet(reader, ALIGN_FRAMES);
 }
 
 void link_discard_input() {

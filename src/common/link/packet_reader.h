@@ -24,7 +24,8 @@ struct PacketReader {
 };
 
 // The next whole frame of their kind, or none when the shell has no more bytes. Frames of other
-// kinds, frames that are cut short and bytes outside a frame are dropped.
+// kinds, frames that are cut short and bytes outside a frame are dropped; the alignment reader also
+// gives none for now once it has dropped a byte outside a frame.
 std::optional<ModulePacket> link_read_packet(PacketReader& reader);
 std::optional<ModulePacket> link_read_align_packet(PacketReader& reader);
 

@@ -7,11 +7,14 @@ namespace {
 
 constexpr size_t COUNTER_BYTES_READ = 64;
 
-// 0 unless the counter can be believed.
+// 0 unless the counter can be believed. At the last number there is no next one to show that
+// the counter is stale, and a damaged counter cut to 16 bits lands there too, so only the
+// directory can tell.
 int counted_number(const ArchiveDirectory& archive) {
     Text<COUNTER_BYTES_READ> counter;
     if (!File::open(archive.counter_path()).read(bytes_of(counter))) return 0;
     const uint16_t number = leading_number(counter.view());
+    if (number >= ARCHIVE_LAST_NUMBER) return 0;
     const bool stale = file_probe(archive.report_path(number + 1)) != FileStatus::not_found;
     return stale ? 0 : number;
 }

@@ -1,6 +1,5 @@
 #include "common/records/study_file.h"
 
-#include "common/records/paths.h"
 #include "common/records/study_layout.h"
 #include "common/records/study_tests.h"
 
@@ -46,9 +45,4 @@ std::string study_file_name(std::string_view protocol_number) {
     constexpr size_t DIGITS = 8;
     const std::string zeros(DIGITS - std::min(protocol_number.size(), DIGITS), '0');
     return zeros + std::string(protocol_number) + ".sty";
-}
-
-std::optional<std::string> study_file_path(std::string_view file_name) {
-    if (!is_bare_file_name(file_name)) return std::nullopt;
-    return STUDIES_DIR + std::string(file_name);
 }

@@ -2,8 +2,6 @@
 // report. What the bytes of a record mean is in study_tests.h and study_layout.h.
 #pragma once
 
-#include <optional>
-
 #include "common/records/fields.h"
 
 constexpr int STUDY_RECORD_SIZE = 300;
@@ -82,6 +80,3 @@ requires(sizeof(Record) == STUDY_RECORD_SIZE) bool study_record_checksum_bad(con
 
 // "00000012.sty" for "12".
 std::string study_file_name(std::string_view protocol_number);
-
-// Where the protocol file of this name is; none for a name that would lead somewhere else.
-std::optional<std::string> study_file_path(std::string_view file_name);

@@ -16,7 +16,7 @@ struct TextRecord {
     Text<80> text_colour;
     uint8_t text_mode = 0;  // 0: `text_value` is the text; else it is a formula
     Text<80> text_value;
-    Text<10> text_format;
+    Text<10> text_format;  // where the format starts: read it with text_format_of
     TextAlign text_align = TextAlign::left;
     uint8_t unused_289 = 0;
     uint8_t text_import = 0;  // bits 0-5 the import record, bits 6-7 how it is combined
@@ -25,6 +25,14 @@ struct TextRecord {
 };
 PIN_OFFSET(TextRecord, text_value, 198);
 PIN_OFFSET(TextRecord, text_import, 290);
+
+// A format ends at its NUL, which a long one finds in the bytes after its field: "Ratio: %4.2f"
+// runs on through `text_align`. One without a NUL ends with the record.
+inline std::string_view text_format_of(const TextRecord& record) {
+    const auto bytes = bytes_of(record).subspan(offsetof(TextRecord, text_format));
+    const std::string_view rest(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return rest.substr(0, rest.find('\0'));
+}
 
 struct FormulaRecord {
     RecordFrame frame{STUDY_REC_FORMULA};

@@ -3,24 +3,31 @@
 #include <vector>
 
 #include "common/gate/client.h"
+#include "common/records/exam_date.h"
 #include "common/ui/message_band.h"
 #include "platform/clock.h"
 
+// The strip is centred on the screen's middle at row 270, its text in the 16-pixel characters of
+// size 2 with 20 pixels to spare on either side. 560 pixels is 35 characters.
 void status_popup(std::string_view text) {
     constexpr int WIDEST = 560;
-    const int width = 16 * text.size();
+    constexpr int CHARACTER_WIDTH = 16;
+    constexpr int MARGIN = 20;
+    constexpr int HALF_HEIGHT = 10;
+    constexpr int MIDDLE_X = 320;
+    constexpr int MIDDLE_Y = 270;
+    const int width = CHARACTER_WIDTH * text.size();
     if (width > WIDEST) return;
-    const int x = 300 - width / 2;
-    const Rect box = rect(x, 260, x + width + 40, 280);
+    const int x = MIDDLE_X - MARGIN - width / 2;
+    const Rect box =
+        rect(x, MIDDLE_Y - HALF_HEIGHT, x + width + 2 * MARGIN, MIDDLE_Y + HALF_HEIGHT);
     draw_bar(GREEN, box);
     draw_frame(LIGHT_GRAY, box);
-    draw_text(caption(LIGHT_GRAY), 320, 270, text);
+    draw_text(caption(LIGHT_GRAY), MIDDLE_X, MIDDLE_Y, text);
 }
 
 std::string exam_date_text(int64_t time) {
-    const DateTime at = date_time_of(time);
-    return text_printf("%2d/%02d/%04d %2d:%02d %s", at.month, at.day, at.year,
-                       (at.hour + 11) % 12 + 1, at.minute, at.hour < 12 ? "AM" : "PM");
+    return exam_date_of(date_time_of(time));
 }
 
 void btn_draw_table_svc(const ButtonRecord* table) {

@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view EXPORT_INFO_PATH = "c:\\temp\\exinfo";
 constexpr size_t LONGEST_DESTINATION_NAME = 15;
 constexpr int LOCK_TRIES = 20;
+constexpr std::string_view WINDOW_MODE_COMMAND = "CMDOW /WM";
 
 File export_open_lock(const std::string& directory, const ButtonRecord* buttons) {
     svc_tick_start();
@@ -36,9 +37,12 @@ void blank_text_screen() {
     console_write("    \n");
 }
 
+// A destination whose code asks for window mode has an export program that needs the station's
+// screen put into a window first, as the shell does before an import; CMDOW is the outside tool
+// that does it. The station needs nothing of it but that it ends.
 void cmdow_before() {
     blank_text_screen();
-    run_command("CMDOW /WM");
+    run_command(WINDOW_MODE_COMMAND);
 }
 
 void cmdow_after() {
@@ -86,9 +90,12 @@ Failure export_lock_and_prepare(const ExportDestination& destination, const Butt
 
 Failure export_entry(const ExportDestination& destination, const ExamList& list,
                      const CurrentPatientEntry& entry) {
-    import_load_for(list, entry);
-    export_write_info(entry);
-    const int result = export_run(destination, exam_stem(entry.file_name));
+    // The program takes the exchange files from the import directory, so they have to be the
+    // exam's own or none.
+    const bool exchange_clean = import_load_for(list, entry) != ImportLoad::foreign;
+    if (exchange_clean) export_write_info(entry);
+    const int result =
+        exchange_clean ? export_run(destination, exam_stem(entry.file_name)) : CHILD_FILE_ERROR;
     svc_import_export(IMPX_CLEAR);
     return child_failure("export error:", result);
 }

@@ -30,14 +30,25 @@ void import_save_with(const std::string& report_name) {
     svc_import_export(IMPX_SAVE_IMPORT, exam_import_path(svc_setup_block(), report_name));
 }
 
-bool import_load_for(const ExamList& list, const CurrentPatientEntry& entry) {
-    const SetupBlock& setup = svc_setup_block();
-    if (setup.patient_import_path.empty() || setup.patient_import_control.empty()) return true;
-    const FileStatus side_file = file_probe(exam_import_path(setup, entry.file_name));
+bool import_belongs_to(const PatientBlock& patient) {
+    if (svc_import_export(IMPX_QUERY) < 0) return false;
+    const std::string id = import_text(IMPX_GET_ID);
+    return import_text(IMPX_GET_NAME) == patient.patient_name.str() &&
+           (id.empty() || id == patient.patient_id.str());
+}
 
-    // Restoring an exam without a side file would leave the last patient loaded.
-    if (side_file != FileStatus::ok && entry.file_name != list.import_owner)
-        svc_import_export(IMPX_CLEAR);
-    return svc_import_export(IMPX_RESTORE, entry.file_name) != IMPORT_ABSENT ||
-           side_file == FileStatus::not_found;
+ImportLoad import_load_for(const ExamList& list, const CurrentPatientEntry& entry) {
+    const SetupBlock& setup = svc_setup_block();
+    if (setup.patient_import_path.empty() || setup.patient_import_control.empty())
+        return ImportLoad::own;
+    const FileStatus side_file = file_probe(exam_import_path(setup, entry.file_name));
+    const bool has_none = side_file == FileStatus::not_found;
+    if (has_none && entry.file_name == list.import_owner) return ImportLoad::own;
+    if (has_none) svc_import_export(IMPX_CLEAR);
+
+    // The shell leaves the exam's own exchange files or none, and says when it couldn't remove
+    // the last ones.
+    const int restored = svc_import_export(IMPX_RESTORE, entry.file_name);
+    if (restored == IMPORT_FAULTY) return ImportLoad::foreign;
+    return restored == 0 || has_none ? ImportLoad::own : ImportLoad::lost;
 }

@@ -12,6 +12,15 @@ bool import_is_of(const std::string& patient_name);
 
 void import_save_with(const std::string& report_name);
 
-// Loads a listed exam's import data, or none, in place of whatever was loaded. False when the exam
-// has some that couldn't be loaded.
-bool import_load_for(const ExamList& list, const CurrentPatientEntry& entry);
+// Whether the loaded import is this patient's: the same name, and the same ID unless it gives none.
+bool import_belongs_to(const PatientBlock& patient);
+
+enum class ImportLoad : uint8_t {
+    own,      // the exam's own import data is loaded, or it has none and none is
+    lost,     // it has some that couldn't be loaded, and none is
+    foreign,  // none is, but the import directory may still hold another exam's files
+};
+
+// Loads a listed exam's import data, or none, in place of whatever was loaded. The exam that owns
+// the list's import keeps it until it has side files of its own.
+ImportLoad import_load_for(const ExamList& list, const CurrentPatientEntry& entry);

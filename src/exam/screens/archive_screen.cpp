@@ -26,7 +26,8 @@ std::vector<ButtonRecord> archive_buttons() {
 
 // This page is for good, so it must not go without import data that the exam has.
 Failure build_final_page(const ExamList& list, const CurrentPatientEntry& entry) {
-    Failure failure = import_load_for(list, entry) ? pagegen_run(entry.file_name) : NOT_ARCHIVED;
+    Failure failure = import_load_for(list, entry) == ImportLoad::own ? pagegen_run(entry.file_name)
+                                                                      : NOT_ARCHIVED;
     svc_import_export(IMPX_CLEAR);
     return failure;
 }

@@ -58,12 +58,12 @@ void print_strip(const OpenExam& exam) {
         shown(strip_queue(report_path(svc_setup_block(), exam.number)));
 }
 
-// On these screens the operator may turn to other patients.
+// On these screens the operator may turn to other patients, whose import data must not stay.
 void visit(void (*screen)(ExamList&), ExamList& list) {
     const int open_entry = list.cursor.selected;
     screen(list);
     list.cursor.selected = open_entry;
-    svc_import_export(IMPX_RESTORE, list.selected().file_name);
+    import_load_for(list, list.selected());
 }
 
 // For the choices after which the exam stays open.
@@ -131,7 +131,9 @@ void exam_take_with_history(int protocol_number, const std::string& archived_rep
         shown(NOT_CREATED);
         return;
     }
-    list.import_owner = list.selected().file_name;
+    // The import is carried into the new exam only if it is of the patient whose history is.
+    const std::optional<PatientBlock> archived = report_read_head(File::open(archived_report));
+    if (archived && import_belongs_to(*archived)) list.import_owner = list.selected().file_name;
     import_load_for(list, list.selected());
     take_from_the_start(list, exam);
 }

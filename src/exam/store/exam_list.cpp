@@ -1,5 +1,6 @@
 #include "exam/store/exam_list.h"
 
+#include "common/records/exam_date.h"
 #include "common/records/paths.h"
 #include "common/text/text.h"
 
@@ -9,16 +10,19 @@ constexpr size_t LONGEST_FILE_NAME = 12;
 constexpr size_t PATIENT_COLUMN_WIDTH = 29;
 constexpr size_t DATE_COLUMN = 60;
 
-// Year, month, day, hour and minutes of " 3/03/2004  1:05 PM", so that they sort as text.
+// Year, month, day, hour and minutes of the exam date, so that they sort as text. A month may
+// have been typed with a leading zero, and 12 o'clock is the first hour of its half of the day.
 std::string date_key(const CurrentPatientEntry& entry) {
+    // Lifts every afternoon hour above every morning one, whatever its digits.
     constexpr char AFTERNOON = 65;
     const std::string date = entry.line.substr(DATE_COLUMN);
-    std::string month = date.substr(0, 2);
+    std::string month(EXAM_DATE_MONTH.of(date));
     if (month[0] == '0') month[0] = ' ';
-    std::string hour = date.substr(11, 2);
+    std::string hour(EXAM_DATE_HOUR.of(date));
     if (hour == "12") hour = " 0";
-    if (date[17] > 'A') hour[0] += AFTERNOON;
-    return date.substr(6, 4) + month + date.substr(3, 2) + hour + date.substr(14, 2);
+    if (date[EXAM_DATE_HALF.at] > 'A') hour[0] += AFTERNOON;
+    return std::string(EXAM_DATE_YEAR.of(date)) + month + std::string(EXAM_DATE_DAY.of(date)) +
+           hour + std::string(EXAM_DATE_MINUTE.of(date));
 }
 
 std::string patient_key(const CurrentPatientEntry& entry) {

@@ -1,6 +1,7 @@
 #include "pagegen/exam/exam.h"
 
 #include "common/records/paths.h"
+#include "common/records/study_reader.h"
 
 TestFile read_test_file(const std::string& path) {
     File file = File::open(path);
@@ -14,8 +15,7 @@ TestFile read_test_file(const std::string& path) {
 }
 
 File open_protocol_of(const TestDataRecord& test) {
-    const std::optional<std::string> path = study_file_path(test.study_file.view());
-    return path ? File::open(*path) : File();
+    return study_open(test.study_file.view());
 }
 
 bool exam_read_report(Exam& exam) {
@@ -39,15 +39,12 @@ bool exam_open_protocol(Exam& exam) {
 
     exam.study_file = first.test.study_file;
     exam.protocol = open_protocol_of(first.test);
-    StudyHeaderRecord header;
-    if (!exam.protocol.read_exactly(bytes_of(header))) return false;
-    exam.record_count = std::min<int>(header.record_count, STUDY_MAX_RECORDS);
-    return header.format_zero == 0 && header.record_size == STUDY_RECORD_SIZE;
+    const std::optional<StudyHeaderRecord> header = study_read<StudyHeaderRecord>(exam.protocol, 0);
+    if (!header) return false;
+    exam.record_count = study_listed_records(*header);
+    return header->format_zero == 0 && header->record_size == STUDY_RECORD_SIZE;
 }
 
 std::optional<StudyRecord> exam_read_record(Exam& exam, int index) {
-    StudyRecord record;
-    exam.protocol.seek(index * STUDY_RECORD_SIZE);
-    if (!exam.protocol.read_exactly(bytes_of(record))) return std::nullopt;
-    return record;
+    return study_read(exam.protocol, index);
 }

@@ -1,5 +1,6 @@
 #include "pagegen/exam/step_data.h"
 
+#include "common/records/study_reader.h"
 #include "common/text/text.h"
 
 namespace {
@@ -19,10 +20,9 @@ struct Nearest {
 };
 
 std::optional<std::string> read_page_name(File& protocol, int index) {
-    RecordStart start;
-    protocol.seek(index * STUDY_RECORD_SIZE);
-    if (!protocol.read_exactly(bytes_of(start))) return std::nullopt;
-    return std::string(start.frame.page_name.view());
+    const std::optional<RecordStart> start = study_read<RecordStart>(protocol, index);
+    if (!start) return std::nullopt;
+    return std::string(start->frame.page_name.view());
 }
 
 // The page is built from the data in hand, so a copy that can't be saved costs it nothing.

@@ -25,7 +25,7 @@ std::string literal_with_import(const TextRecord& record, const ImportReader& re
 }
 
 std::string field_text(Page& page, const TextRecord& record, const ImportReader& read_import) {
-    const std::string_view format = record.text_format.view();
+    const std::string_view format = text_format_of(record);
     if (record.text_mode != 0) return format_value(format, page_eval(page, record.text_value));
     return format_text(format, literal_with_import(record, read_import).substr(0, LITERAL_MAX));
 }

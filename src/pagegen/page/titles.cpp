@@ -4,7 +4,8 @@
 
 namespace {
 
-// By gain kind and gain index.
+// By gain kind and gain index. The live screen labels the two highest Hz/mm gains " 784" and
+// " 584" (common/chart/lettering.cpp); the report says 768 and 512, and both stay as they are.
 constexpr std::array<std::array<std::string_view, TEST_MAX_GAIN + 1>, 4> GAIN_TEXT_TABLE = {{
     {".50", ".75", "  1", "1.5", "  2", "  3", "  4", "  6", "  8", " 12", " 16"},
     {"768", "512", "384", "256", "192", "128", " 96", " 64", " 48", " 32", " 24"},

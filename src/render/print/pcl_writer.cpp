@@ -92,14 +92,13 @@ std::string compress(std::span<const uint8_t> bytes) {
 }  // namespace
 
 bool pcl_open(PclWriter& writer, std::string_view path) {
-    writer = {std::string(path), File::create(path)};
+    writer = {File::create(path)};
     pcl_put_string(writer, RESET);
     pcl_put_string(writer, SET_UP);
     return static_cast<bool>(writer.file);
 }
 
 void pcl_put_text(PclWriter& writer, const PageText& text) {
-    if (text.text.empty()) return;
     const PrinterFont& font = FONT_OF_CLASS[text.attr & TEXT_CLASS_MASK];
     const bool bold = (text.attr & TEXT_BOLD) != 0;
     const bool underlined = (text.attr & TEXT_UNDERLINE) != 0;
@@ -137,6 +136,5 @@ bool pcl_close(PclWriter& writer) {
     pcl_put_string(writer, RESET);
     write_buffer(writer);
     writer.file.close();
-    if (writer.failed) file_remove(writer.path);
     return !writer.failed;
 }

@@ -7,7 +7,6 @@
 #include "render/rows/row.h"
 
 struct PclWriter {
-    std::string path;
     File file;
     std::string buffer;
     bool failed = false;
@@ -19,6 +18,5 @@ bool pcl_open(PclWriter& writer, std::string_view path);
 void pcl_put_text(PclWriter& writer, const PageText& text);
 void pcl_put_raster_row(PclWriter& writer, std::span<const uint8_t> dots);
 
-// False when any of the job couldn't be written. The file is then removed, so that nobody prints
-// half a report.
+// False when any of the job couldn't be written.
 bool pcl_close(PclWriter& writer);

@@ -42,9 +42,10 @@ void add_logo(Builder& builder) {
                  .area = {.draw_width = width, .draw_height = height}});
 }
 
+// An empty field places nothing, not even its label.
 void add_header_texts(Builder& builder) {
     const auto add = [&](int x, int line, std::string_view text) {
-        builder.add_text({x, line * HEADER_LINE_HEIGHT, WIDE_BLACK, text});
+        if (!text.empty()) builder.add_text({x, line * HEADER_LINE_HEIGHT, WIDE_BLACK, text});
     };
     const auto add_labelled = [&](int line, std::string_view label, std::string_view text) {
         if (text.empty()) return;

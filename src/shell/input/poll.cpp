@@ -53,10 +53,12 @@ int poll(const ButtonRecord* table, bool pass_text) {
     return hooked || paced() ? poll_devices(table) : EVT_NONE;
 }
 
-void wait_release(const ButtonRecord* table, bool pass_text) {
+int wait_release(const ButtonRecord* table, bool pass_text) {
+    int event = EVT_NONE;
     do {
-        poll(table, pass_text);
+        event = poll(table, pass_text);
     } while (any_button_held());
+    return event;
 }
 
 }  // namespace
@@ -69,12 +71,12 @@ int shell_poll_input_text(const ButtonRecord* table) {
     return poll(table, true);
 }
 
-void shell_wait_release(const ButtonRecord* table) {
-    wait_release(table, false);
+int shell_wait_release(const ButtonRecord* table) {
+    return wait_release(table, false);
 }
 
-void shell_wait_release_text(const ButtonRecord* table) {
-    wait_release(table, true);
+int shell_wait_release_text(const ButtonRecord* table) {
+    return wait_release(table, true);
 }
 
 void shell_flush_input(const ButtonRecord* table) {

@@ -8,9 +8,9 @@
 int shell_poll_input(const ButtonRecord* table);
 int shell_poll_input_text(const ButtonRecord* table);
 
-// Polls until no source holds a button.
-void shell_wait_release(const ButtonRecord* table);
-void shell_wait_release_text(const ButtonRecord* table);
+// Polls until no source holds a button, and gives the last event.
+int shell_wait_release(const ButtonRecord* table);
+int shell_wait_release_text(const ButtonRecord* table);
 
 // Polls until the input has been quiet three times.
 void shell_flush_input(const ButtonRecord* table);

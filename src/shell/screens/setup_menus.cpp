@@ -25,9 +25,13 @@ std::function<void()> if_sure(std::function<void()> action) {
     };
 }
 
+// The display keeps the contrast it was last sent, so the reload must not take it back: EXIT
+// saves what the operator sees.
 void align_touch() {
+    const int16_t live_contrast = settings.lcd_contrast_level;
     launch_program(Launch::touch_alignment);
     settings_load();
+    settings.lcd_contrast_level = live_contrast;
     gfx_setgraphmode();
 }
 
@@ -39,7 +43,7 @@ void align_pressure() {
 
 void edit_system_data() {
     sysdata_edit(settings.setup, {shell_poll_input_text, shell_toggle_caps},
-                 shell_wait_release_text);
+                 [](const ButtonRecord* table) { shell_wait_release_text(table); });
     settings_save();
 }
 

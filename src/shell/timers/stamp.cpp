@@ -10,6 +10,12 @@ constexpr uint8_t PIT_LATCH = 0x00;
 constexpr uint8_t SELECT_REQUEST_REGISTER = 0x0A;
 constexpr uint8_t TIMER_REQUEST = 0x01;
 constexpr int64_t MICROSECONDS_PER_TICK = 54925;
+constexpr int64_t MICROSECONDS_PER_MILLISECOND = 1000;
+
+// The chip counts at 1.193182 MHz, 0.8381 us a count. Kept as a fraction, so that the sums stay
+// in integers and truncate where the timers expect them to.
+constexpr int64_t MICROSECONDS_PER_COUNT_TIMES = 8381;
+constexpr int64_t MICROSECONDS_PER_COUNT_PER = 10000;
 
 // With a count this low the request is of a wrap that came after the latch.
 constexpr int JUST_BEFORE_WRAP = 20;
@@ -54,7 +60,7 @@ TimerStamp tmr_stamp(TimerUnit unit) {
 }
 
 int64_t microseconds_of_counts(int64_t counts) {
-    return counts * 8381 / 10000;
+    return counts * MICROSECONDS_PER_COUNT_TIMES / MICROSECONDS_PER_COUNT_PER;
 }
 
 uint32_t tmr_stamp_diff(const TimerStamp& earlier, const TimerStamp& later, TimerUnit unit) {
@@ -66,6 +72,6 @@ uint32_t tmr_stamp_diff(const TimerStamp& earlier, const TimerStamp& later, Time
         counts += PIT_FULL_COUNT;
         if (ticks > 0) --ticks;
     }
-    const int64_t divisor = unit == TMR_UNIT_MS ? 1000 : 1;
+    const int64_t divisor = unit == TMR_UNIT_MS ? MICROSECONDS_PER_MILLISECOND : 1;
     return microseconds_of_counts(counts) / divisor + ticks * MICROSECONDS_PER_TICK / divisor;
 }
