@@ -183,6 +183,17 @@ TEST_F(LeftImport, NoExportTakesExchangeFilesThatCouldNotBeRemoved) {
     EXPECT_FALSE(exists("C:\\INFO1"));
 }
 
+// An export program would take an exam whose import couldn't be restored for one without any.
+TEST_F(LeftImport, NoExamIsExportedWithoutTheImportDataItHas) {
+    set_up_export(0);
+    file_fault = fail_every(FileOperation::read, "2.imp");
+    operate(
+        "key e; key down; key enter; wait 500; key e; key a; wait 500; screenshot refused; "
+        "key enter; key esc");
+    EXPECT_TRUE(screen("refused").shows("export error:File error."));
+    EXPECT_FALSE(exists("C:\\INFO2"));
+}
+
 TEST_F(LeftImport, UpdateHistoryCarriesOnlyTheImportOfThatPatient) {
     ASSERT_TRUE(archive_exam(setup(), "1.PDF"));
     study_steps({});

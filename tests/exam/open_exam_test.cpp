@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "desk.h"
+#include "exam/store/data_directory.h"
+#include "platform/host/dos_names.h"
 #include "platform/registers.h"
 
 using testing::ElementsAre;
@@ -178,6 +180,29 @@ TEST_F(Desk, AnImportedPatientIsNotAskedForAndIsKeptWithEachStudy) {
                                           "2.EXP", "2.IMP", "2.PDF"));
     EXPECT_EQ(patient_of(2).patient_id.view(), "7");
     EXPECT_THAT(list("C:\\IMPORT"), IsEmpty());
+}
+
+// An exam that lost its copy of the exchange files would be exported and reported without them.
+TEST_F(Desk, AnImportedPatientIsSavedOnlyWithTheExchangeFiles) {
+    study_steps({});
+    for (const char* copy : {"1.EXP", "1.IMP"}) {
+        SCOPED_TRACE(copy);
+        import_patient({"DOE", "7"});
+        const Bytes imported = read("C:\\IMPORT\\IMPORT.DAT");
+        const Bytes exported = read("C:\\IMPORT\\EXPORT.DAT");
+        file_fault = [copy, failed = false](FileOperation operation,
+                                            std::string_view path) mutable {
+            return operation == FileOperation::write && dos_upper(path).ends_with(copy) &&
+                   !std::exchange(failed, true);
+        };
+        operate(
+            "key enter; key 1; key enter; screenshot error; key enter; key enter; wait 500; "
+            "key esc");
+        EXPECT_TRUE(screen("error").shows("Error saving patient data."));
+        EXPECT_EQ(read("C:\\DATA\\1.IMP"), imported);
+        EXPECT_EQ(read("C:\\DATA\\1.EXP"), exported);
+        exam_delete(setup(), "1.PDF");
+    }
 }
 
 // From the box's first file operation on, it may map only so much more than it has by then.

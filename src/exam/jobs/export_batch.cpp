@@ -91,8 +91,8 @@ Failure export_lock_and_prepare(const ExportDestination& destination, const Butt
 Failure export_entry(const ExportDestination& destination, const ExamList& list,
                      const CurrentPatientEntry& entry) {
     // The program takes the exchange files from the import directory, so they have to be the
-    // exam's own or none.
-    const bool exchange_clean = import_load_for(list, entry) != ImportLoad::foreign;
+    // exam's own, or none when it has none: an export without the exam's own would pass as whole.
+    const bool exchange_clean = import_load_for(list, entry) == ImportLoad::own;
     if (exchange_clean) export_write_info(entry);
     const int result =
         exchange_clean ? export_run(destination, exam_stem(entry.file_name)) : CHILD_FILE_ERROR;
