@@ -248,6 +248,22 @@ TEST_F(Lists, NothingIsArchivedUnlessEveryPageCouldBeBuiltInFull) {
     EXPECT_THAT(list("C:\\ARCHIVE"), IsEmpty());
 }
 
+// The list line of the last export stays when it can be neither rewritten nor removed.
+TEST_F(Lists, NoExportGoesOutWithAnotherPatientsListLine) {
+    set_up_export(0);
+    write_text("C:\\TEMP\\EXINFO", "SOMEONE ELSE");
+    const FileFaultHook create = fail_every(FileOperation::create, "EXINFO");
+    const FileFaultHook remove = fail_every(FileOperation::remove, "EXINFO");
+    file_fault = [=](FileOperation operation, std::string_view path) {
+        return create(operation, path) || remove(operation, path);
+    };
+    operate(
+        "key e; key enter; wait 500; key e; key a; wait 500; screenshot refused; key enter; "
+        "key esc");
+    EXPECT_TRUE(screen("refused").shows("export error:File error."));
+    EXPECT_FALSE(exists("C:\\INFO1"));
+}
+
 TEST_F(Lists, AnExportBatchHoldsTheLockUntilItsEndRun) {
     set_up_export(EXPORT_CLEAR_BEFORE_RUN | EXPORT_WINDOW_MODE);
     change_setup([](SetupBlock& setup) {

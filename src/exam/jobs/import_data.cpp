@@ -20,8 +20,10 @@ std::optional<ImportedFields> import_fields() {
     return imported;
 }
 
+// Asked of the loaded name, not of the file: an IMPORT.DAT that can't be opened for a moment
+// must make saving the patient fail, not pass for a patient without import data.
 bool import_is_of(const std::string& patient_name) {
-    return svc_import_export(IMPX_QUERY) >= 0 &&
+    return !import_text(IMPX_GET_NAME).empty() &&
            svc_import_export(IMPX_MATCH_NAME, patient_name) >= 0;
 }
 
