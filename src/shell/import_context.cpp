@@ -93,6 +93,17 @@ int restore(std::string_view exam_file) {
     return load() == 0 ? 0 : IMPORT_ABSENT;
 }
 
+// An exam keeps the exchange files it was entered with. A copy that fails is said, since the exam
+// would otherwise go on without them unnoticed; an import that brought no EXPORT.DAT has none to
+// keep.
+int save(int operation, std::string_view target) {
+    const bool is_import = operation == IMPX_SAVE_IMPORT;
+    const FileStatus status =
+        copy_file_blocks(in_import_directory(is_import ? IMPORT_FILE : EXPORT_FILE), target);
+    const bool kept = status == FileStatus::ok || (!is_import && status == FileStatus::not_found);
+    return kept ? 0 : IMPORT_FAULTY;
+}
+
 int run_control() {
     const SetupBlock& setup = settings.setup;
     temp_directory_clear(print_queue());
@@ -106,9 +117,7 @@ int with_given_text(int operation, std::string_view text) {
     if (operation == IMPX_RESTORE) return restore(text);
     if (operation == IMPX_MATCH_NAME)
         return text.starts_with(context.patient.name.view()) ? 0 : IMPORT_ABSENT;
-    copy_file_blocks(in_import_directory(operation == IMPX_SAVE_IMPORT ? IMPORT_FILE : EXPORT_FILE),
-                     text);
-    return 0;
+    return save(operation, text);
 }
 
 int without_given_text(int operation, char* buffer) {

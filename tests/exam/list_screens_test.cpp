@@ -183,6 +183,17 @@ TEST_F(LeftImport, NoExportTakesExchangeFilesThatCouldNotBeRemoved) {
     EXPECT_FALSE(exists("C:\\INFO1"));
 }
 
+// An export program would take an exam whose import couldn't be restored for one without any.
+TEST_F(LeftImport, NoExamIsExportedWithoutTheImportDataItHas) {
+    set_up_export(0);
+    file_fault = fail_every(FileOperation::read, "2.imp");
+    operate(
+        "key e; key down; key enter; wait 500; key e; key a; wait 500; screenshot refused; "
+        "key enter; key esc");
+    EXPECT_TRUE(screen("refused").shows("export error:File error."));
+    EXPECT_FALSE(exists("C:\\INFO2"));
+}
+
 TEST_F(LeftImport, UpdateHistoryCarriesOnlyTheImportOfThatPatient) {
     ASSERT_TRUE(archive_exam(setup(), "1.PDF"));
     study_steps({});
@@ -235,6 +246,22 @@ TEST_F(Lists, NothingIsArchivedUnlessEveryPageCouldBeBuiltInFull) {
     operate("key e; key a; key ctrl+b; key y; screenshot page; key enter; key esc");
     EXPECT_TRUE(screen("page").shows("pagegen error:Internal error."));
     EXPECT_THAT(list("C:\\ARCHIVE"), IsEmpty());
+}
+
+// The list line of the last export stays when it can be neither rewritten nor removed.
+TEST_F(Lists, NoExportGoesOutWithAnotherPatientsListLine) {
+    set_up_export(0);
+    write_text("C:\\TEMP\\EXINFO", "SOMEONE ELSE");
+    const FileFaultHook create = fail_every(FileOperation::create, "EXINFO");
+    const FileFaultHook remove = fail_every(FileOperation::remove, "EXINFO");
+    file_fault = [=](FileOperation operation, std::string_view path) {
+        return create(operation, path) || remove(operation, path);
+    };
+    operate(
+        "key e; key enter; wait 500; key e; key a; wait 500; screenshot refused; key enter; "
+        "key esc");
+    EXPECT_TRUE(screen("refused").shows("export error:File error."));
+    EXPECT_FALSE(exists("C:\\INFO1"));
 }
 
 TEST_F(Lists, AnExportBatchHoldsTheLockUntilItsEndRun) {

@@ -6,6 +6,9 @@
 #include <fstream>
 
 #include "desk.h"
+#include "exam/store/data_directory.h"
+#include "platform/host/dos_names.h"
+#include "platform/host/machine.h"
 #include "platform/registers.h"
 
 using testing::ElementsAre;
@@ -178,6 +181,42 @@ TEST_F(Desk, AnImportedPatientIsNotAskedForAndIsKeptWithEachStudy) {
                                           "2.EXP", "2.IMP", "2.PDF"));
     EXPECT_EQ(patient_of(2).patient_id.view(), "7");
     EXPECT_THAT(list("C:\\IMPORT"), IsEmpty());
+}
+
+// Fails one operation on a file of the new exam's, or once the patient's screen has waited a while.
+FileFaultHook fail_once(FileOperation failing, std::string ending, bool after_a_while) {
+    return [=, made = std::optional<int64_t>(), failed = false](FileOperation operation,
+                                                                std::string_view path) mutable {
+        if (operation == FileOperation::create && path.ends_with("0.1"))
+            made = machine_calendar_seconds();
+        const bool waited = !after_a_while || (made && machine_calendar_seconds() > *made + 2);
+        return operation == failing && waited && dos_upper(path).ends_with(ending) &&
+               !std::exchange(failed, true);
+    };
+}
+
+// An exam that lost its copy of the exchange files would be exported and reported without them.
+TEST_F(Desk, AnImportedPatientIsSavedOnlyWithTheExchangeFiles) {
+    study_steps({});
+    const std::vector<FileFaultHook> faults = {
+        fail_once(FileOperation::write, "1.EXP", false),
+        fail_once(FileOperation::write, "1.IMP", false),
+        fail_once(FileOperation::open, "IMPORT.DAT", true),
+    };
+    for (size_t i = 0; i < faults.size(); ++i) {
+        SCOPED_TRACE(i);
+        import_patient({"DOE", "7"});
+        const Bytes imported = read("C:\\IMPORT\\IMPORT.DAT");
+        const Bytes exported = read("C:\\IMPORT\\EXPORT.DAT");
+        file_fault = faults[i];
+        operate(
+            "key enter; key 1; wait 3000; key enter; screenshot error; key enter; key enter; "
+            "wait 500; key esc");
+        EXPECT_TRUE(screen("error").shows("Error saving patient data."));
+        EXPECT_EQ(read("C:\\DATA\\1.IMP"), imported);
+        EXPECT_EQ(read("C:\\DATA\\1.EXP"), exported);
+        exam_delete(setup(), "1.PDF");
+    }
 }
 
 // From the box's first file operation on, it may map only so much more than it has by then.

@@ -1,148 +1,403 @@
-// The whole exam with each of its file operations failing in turn, and with the box killed at each.
+// Whole roads through the station with each of their file operations failing in turn, with the disk
+// failing from each of them on, and with the power failing at each. One road is the sample's exam;
+// the other takes two imported patients through printing, export, two archives and their history.
+
+#include <cstring>
+#include <random>
 
 #include "common/records/report_file.h"
 #include "common/text/text.h"
-#include "scenarios/sample_station.h"
-#include "support/exam_files.h"
-#include "support/shared_with_box.h"
+#include "platform/host/dos_names.h"
+#include "scenarios/configured_station.h"
+#include "support/power_failure.h"
 
 namespace {
 
-constexpr int PRESSURES = 6;
-constexpr int TRACES = 2;
+namespace fs = std::filesystem;
+
 constexpr int SHARES = 8;
 
-// Trying every operation takes minutes, and is asked for with $STATION_EVERY_FAULT.
-constexpr int USUAL_STRIDE = 7;
+// Trying every operation takes long, and is asked for with $STATION_EVERY_FAULT. Otherwise a run
+// tries every so many, from a start that $STATION_FAULT_START gives or chance picks.
+constexpr int USUAL_STRIDE = 9;
 
-// The exam's files as they last stood in the data directory.
-struct Filed {
-    std::array<std::optional<TestDataRecord>, PRESSURES + TRACES> tests;
-    std::optional<PatientBlock> patient;
+constexpr std::string_view DATA_DIR_PATH = "C:\\DATA";
+constexpr std::string_view PRINT_JOB_START =
+    "\x1b"
+    "E\x1b&l";
+
+enum class Fault { one, from_then_on, power };
+
+// The tests of the exams as they last stood in the data directory, by name. An exam that left it
+// takes its own along, with its report as it was then.
+using FiledTests = std::map<std::string, TestDataRecord>;
+
+struct Road {
+    const char* name;
+    std::function<std::unique_ptr<SampleStation>()> station;
+    std::string script_path;
+    std::string study_title;  // as the lists show it
+    bool two_archives;
+    // Words that only one patient's data holds; none on a road with one patient.
+    std::vector<std::string> patient_words;
+    // That an archived report holds the exam's filed tests.
+    void (*expect_in_report)(const ReportHeader& report, const FiledTests& tests);
 };
 
-std::string test_path(size_t index) {
-    return text_printf("C:\\DATA\\%zu.1", index + 1);
+int record_of(const std::string& test_name) {
+    return std::stoi(test_name);
+}
+
+void expect_pressures_and_traces(const ReportHeader& report, const FiledTests& tests) {
+    constexpr int PRESSURES = 6;
+    for (const auto& [name, test] : tests) {
+        const int index = record_of(name) - 1;
+        if (index < PRESSURES) {
+            EXPECT_EQ(report.value_labels[index].text.str(), test.output_text.str()) << name;
+        } else {
+            EXPECT_GT(report.channels[index - PRESSURES].sample_count, 0) << name;
+        }
+    }
+}
+
+void expect_traces(const ReportHeader& report, const FiledTests& tests) {
+    for (const auto& [name, test] : tests)
+        EXPECT_GT(report.channels[record_of(name) - 1].sample_count, 0) << name;
+}
+
+const Road SAMPLE_ROAD = {
+    "Sample",
+    [] { return std::make_unique<SampleStation>(); },
+    "/scripts/whole-exam.txt",
+    "Ankle-brachial",
+    false,
+    {},
+    expect_pressures_and_traces,
+};
+
+const Road CONFIGURED_ROAD = {
+    "Configured",
+    [] { return std::make_unique<ConfiguredStation>(); },
+    "/scripts/configured-exams.txt",
+    "Finger PPG",
+    true,
+    {IMPORTED[0].word, IMPORTED[1].word},
+    expect_traces,
+};
+
+bool is_test_name(const std::string& name) {
+    return std::isdigit(name[0]) != 0 && !name.starts_with("0.") && !name.ends_with(".PDF") &&
+           !name.ends_with(".IMP") && !name.ends_with(".EXP");
+}
+
+std::string exam_of(const std::string& file_name) {
+    return file_name.substr(file_name.find('.') + 1);
+}
+
+std::vector<std::string> files_in(const std::string& folder) {
+    std::vector<std::string> names;
+    if (!fs::is_directory(folder)) return names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+// Every file of a folder and the folders in it, by its path there.
+std::map<std::string, std::string> contents_of(const std::string& folder) {
+    std::map<std::string, std::string> contents;
+    if (!fs::is_directory(folder)) return contents;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            contents[fs::relative(entry.path(), folder)] = host_file_text(entry.path());
+    }
+    return contents;
+}
+
+std::vector<std::string> print_jobs(const std::string& printed) {
+    std::vector<std::string> jobs;
+    for (size_t at = printed.find(PRINT_JOB_START); at != std::string::npos;) {
+        const size_t next = printed.find(PRINT_JOB_START, at + 1);
+        jobs.push_back(printed.substr(at, next - at));
+        at = next;
+    }
+    return jobs;
+}
+
+// The start of a host file; what it lacks stays zero.
+template <ByteImage Record>
+Record record_in(const std::string& path) {
+    Record record{};
+    const std::string content = host_file_text(path);
+    std::memcpy(&record, content.data(), std::min(content.size(), sizeof record));
+    return record;
+}
+
+// An archive's counter only spares a scan, and the list line for an export program may be missing:
+// neither is meant to stop the operator when it can't be written.
+std::map<std::string, std::string> without_unreported(std::map<std::string, std::string> results) {
+    std::erase_if(results, [](const auto& result) {
+        return result.first == "0" || result.first == "2/0" || result.first.ends_with("/EXINFO");
+    });
+    return results;
 }
 
 class Trial {
 public:
-    explicit Trial(FileFaultHook fault) {
-        station.file_fault = [&](FileOperation operation, std::string_view path) {
-            if (std::exchange(just_renamed_, operation == FileOperation::rename))
-                note_what_is_filed();
-            return fault(operation, path);
+    Trial(const Road& road, Fault fault, int n)
+        : road_(road), station_(road.station()), power_(*station_) {
+        const FileFaultHook hook = fault == Fault::one            ? fail_nth_operation(n)
+                                   : fault == Fault::from_then_on ? fail_from_nth_operation(n)
+                                                                  : kill_at_nth_operation(n);
+        fs::create_directory(filed());
+        fs::create_directory(left());
+        station_->file_fault = [&, fault, hook](FileOperation operation, std::string_view path) {
+            keep_track(operation, path);
+            if (fault == Fault::power) power_.before(operation, path);
+            return hook(operation, path);
         };
-        outcome = station.play(whole_exam_script());
-        station.file_fault = nullptr;
+        outcome = station_->play(host_file_text(STATION_SOURCE_DIR + road.script_path));
+        station_->file_fault = nullptr;
+        if (fault == Fault::power) {
+            EXPECT_EQ(outcome.exit_code, EXIT_KILLED);
+            power_.strike();
+        }
     }
 
-    void expect_nothing_lost();
+    // What the operator saw, and what left the station.
+    std::vector<std::string> screens() const;
+    std::map<std::string, std::string> results() const;
 
-    SampleStation station;
+    void expect_nothing_lost_or_mixed();
+
     Outcome outcome;
 
 private:
-    void note_what_is_filed();
-    void expect_whole_in_archive();
+    std::string filed() const { return station_->beside("filed"); }
+    std::string left() const { return station_->beside("left"); }
 
-    const Bytes setup_ = station.read(SETUP_PATH);
-    SharedWithBox<Filed> filed_;
+    void keep_track(FileOperation operation, std::string_view path);
+    void note_what_is_filed() const;
+    void note_leaving(const std::string& report_name) const;
+
+    void expect_whole_in_archives(const std::string& exam) const;
+    void expect_still_filed() const;
+    void expect_one_patient_in(const std::string& what, const std::string& text) const;
+    void expect_no_patients_mixed() const;
+
+    const Road& road_;
+    std::unique_ptr<SampleStation> station_;
+    PowerFailure power_;
     bool just_renamed_ = false;
 };
 
-// Tests and reports only get their names by a rename.
-void Trial::note_what_is_filed() {
-    for (size_t i = 0; i < filed_->tests.size(); ++i) {
-        if (station.exists(test_path(i)))
-            filed_->tests[i] = station.read_as<TestDataRecord>(test_path(i));
-    }
-    if (station.exists("C:\\DATA\\1.PDF"))
-        filed_->patient = station.read_as<ReportHeader>("C:\\DATA\\1.PDF").patient;
-}
-
-void Trial::expect_whole_in_archive() {
-    const auto report = station.read_as<ReportHeader>(FIRST_ARCHIVED);
-    EXPECT_THAT(bytes_of(report.patient), testing::ElementsAreArray(bytes_of(*filed_->patient)));
-    for (int i = 0; i < PRESSURES + TRACES; ++i) {
-        const std::optional<TestDataRecord>& test = filed_->tests[i];
-        if (test && i < PRESSURES) {
-            EXPECT_EQ(report.value_labels[i].text.str(), test->output_text.str());
-        }
-        if (test && i >= PRESSURES) {
-            EXPECT_GT(report.channels[i - PRESSURES].sample_count, 0);
-        }
-    }
-    EXPECT_TRUE(station.screen("found").shows("Ankle-brachial"));
-}
-
-// Listing the current patients is also what sweeps the data directory.
-void Trial::expect_nothing_lost() {
-    station.play(
-        "wait 500; key e; screenshot current; key esc; key l; key n; key enter; screenshot found; "
-        "key esc; key esc; key esc");
-    EXPECT_EQ(station.read(SETUP_PATH), setup_);
-    if (std::ranges::none_of(filed_->tests, [](const auto& test) { return test.has_value(); }))
-        return;
-    if (!station.exists("C:\\DATA\\1.PDF")) return expect_whole_in_archive();
-
-    EXPECT_TRUE(station.screen("current").shows("Ankle-brachial"));
-    for (size_t i = 0; i < filed_->tests.size(); ++i) {
-        if (filed_->tests[i]) {
-            EXPECT_TRUE(std::ranges::equal(station.read(test_path(i)), bytes_of(*filed_->tests[i])))
-                << test_path(i);
-        }
+// Tests and reports only get their names by a rename. An exam leaves the data directory with the
+// removal of its report, which follows its archiving; one that was never filed may go too.
+void Trial::keep_track(FileOperation operation, std::string_view path) {
+    if (std::exchange(just_renamed_, operation == FileOperation::rename)) note_what_is_filed();
+    const std::string upper = dos_upper(path);
+    if (operation == FileOperation::remove && upper.starts_with(DATA_DIR_PATH) &&
+        upper.ends_with(".PDF") && station_->exists(path)) {
+        note_what_is_filed();
+        note_leaving(upper.substr(upper.rfind('\\') + 1));
     }
 }
 
-// What the operator saw of a run.
-std::vector<std::string> screens_of(const SampleStation& station) {
-    std::map<std::string, std::string> by_name;
-    for (const auto& entry : std::filesystem::directory_iterator(station.beside(""))) {
-        if (entry.path().extension() == ".png")
-            by_name[entry.path().filename()] = host_file_text(entry.path());
+void Trial::note_what_is_filed() const {
+    for (const std::string& name : station_->list(DATA_DIR_PATH)) {
+        if (is_test_name(name))
+            fs::copy_file(station_->host(std::string(DATA_DIR_PATH) + '\\' + name),
+                          filed() + '/' + name, fs::copy_options::overwrite_existing);
     }
+}
+
+void Trial::note_leaving(const std::string& report_name) const {
+    const std::string exam = report_name.substr(0, report_name.find('.'));
+    std::vector<std::string> tests;
+    for (const std::string& name : files_in(filed())) {
+        if (exam_of(name) == exam) tests.push_back(name);
+    }
+    if (tests.empty()) return;
+    const std::string leaving = left() + text_printf("/%zu", files_in(left()).size());
+    fs::create_directory(leaving);
+    fs::copy_file(station_->host(std::string(DATA_DIR_PATH) + '\\' + report_name),
+                  leaving + "/REPORT");
+    for (const std::string& name : tests) fs::rename(filed() + '/' + name, leaving + '/' + name);
+}
+
+std::vector<std::string> Trial::screens() const {
     std::vector<std::string> screens;
-    for (auto& [name, png] : by_name) screens.push_back(std::move(png));
+    for (const std::string& name : files_in(station_->beside(""))) {
+        if (name.ends_with(".png")) screens.push_back(host_file_text(station_->beside(name)));
+    }
     return screens;
 }
 
+std::map<std::string, std::string> Trial::results() const {
+    std::map<std::string, std::string> results = contents_of(station_->host("C:\\ARCHIVE"));
+    for (const auto& [name, content] : contents_of(station_->host(SECOND_ARCHIVE_DIR)))
+        results["2/" + name] = content;
+    for (const auto& [name, content] : contents_of(station_->beside("exported")))
+        results["exported/" + name] = content;
+    results["printed"] = station_->print_job();
+    return results;
+}
+
+void Trial::expect_whole_in_archives(const std::string& leaving) const {
+    const std::string report = host_file_text(leaving + "/REPORT");
+    std::vector<std::string> archives = {station_->host("C:\\ARCHIVE")};
+    if (road_.two_archives) archives.push_back(station_->host(SECOND_ARCHIVE_DIR));
+    for (const std::string& archive : archives) {
+        const auto copies = contents_of(archive);
+        EXPECT_TRUE(
+            std::ranges::any_of(copies, [&](const auto& copy) { return copy.second == report; }))
+            << "no whole copy in " << archive;
+    }
+    FiledTests tests;
+    for (const std::string& name : files_in(leaving)) {
+        if (name != "REPORT") tests[name] = record_in<TestDataRecord>(leaving + '/' + name);
+    }
+    road_.expect_in_report(record_in<ReportHeader>(leaving + "/REPORT"), tests);
+    EXPECT_TRUE(station_->screen("found").shows(road_.study_title));
+}
+
+void Trial::expect_still_filed() const {
+    const std::vector<std::string> filed_tests = files_in(filed());
+    if (filed_tests.empty()) return;
+    EXPECT_TRUE(station_->screen("current").shows(road_.study_title));
+    for (const std::string& name : filed_tests) {
+        const std::string path = std::string(DATA_DIR_PATH) + '\\' + name;
+        EXPECT_TRUE(station_->exists(path) &&
+                    host_file_text(station_->host(path)) == host_file_text(filed() + '/' + name))
+            << path;
+    }
+}
+
+void Trial::expect_one_patient_in(const std::string& what, const std::string& text) const {
+    int patients = 0;
+    for (const std::string& word : road_.patient_words)
+        patients += text.find(word) != std::string::npos ? 1 : 0;
+    EXPECT_LE(patients, 1) << what << " holds two patients' data";
+}
+
+// Reports, what was exported with each, every print job, and an exam's files with its import.
+void Trial::expect_no_patients_mixed() const {
+    if (road_.patient_words.empty()) return;
+    std::map<std::string, std::string> together;
+    for (const auto& [name, content] : results()) {
+        const std::string bundle = name.substr(0, name.rfind('/'));
+        if (name != "printed") together[bundle] += content;
+        if (name != "printed") expect_one_patient_in(name, content);
+    }
+    for (const auto& [bundle, content] : together) expect_one_patient_in(bundle, content);
+    for (const std::string& job : print_jobs(station_->print_job()))
+        expect_one_patient_in("a print job", job);
+    std::map<std::string, std::string> exams;
+    for (const auto& [name, content] : contents_of(station_->host(DATA_DIR_PATH))) {
+        if (!is_test_name(name)) exams[name.substr(0, name.find('.'))] += content;
+    }
+    for (const auto& [exam, content] : exams) expect_one_patient_in("exam " + exam, content);
+}
+
+// Listing the current patients is also what sweeps the data directory.
+void Trial::expect_nothing_lost_or_mixed() {
+    const Bytes setup = station_->read(SETUP_PATH);
+    expect_no_patients_mixed();
+    station_->play(
+        "wait 500; key e; screenshot current; key esc; key l; key n; key enter; screenshot found; "
+        "key esc; key esc; key esc");
+    EXPECT_EQ(station_->read(SETUP_PATH), setup);
+    for (const std::string& leaving : files_in(left()))
+        expect_whole_in_archives(left() + '/' + leaving);
+    expect_still_filed();
+}
+
+TEST(PowerFailure, KeepsOnlyWhatWasFlushedAndWhereNamesWereLeft) {
+    Station station;
+    for (const char* path : {"C:\\KEPT", "C:\\EDITED", "C:\\GONE"}) station.write_text(path, "old");
+    station.stand_ins["WRITER"] = [](Arguments) {
+        file_replace("C:\\KEPT", bytes_of_text("new"));
+        File::update("C:\\EDITED").write(bytes_of_text("new"));
+        File::create("C:\\MOVED").write(bytes_of_text("unflushed"));
+        file_rename("C:\\MOVED", "C:\\ARRIVED");
+        File flushed = File::create("C:\\FLUSHED");
+        flushed.write(bytes_of_text("new"));
+        flushed.flush();
+        file_remove("C:\\GONE");
+        file_probe("C:\\END");
+        return 0;
+    };
+    PowerFailure power(station);
+    station.file_fault = [&](FileOperation operation, std::string_view path) {
+        power.before(operation, path);
+        if (path == "C:\\END") _exit(EXIT_KILLED);
+        return false;
+    };
+    ASSERT_EQ(station.run({"WRITER"}).exit_code, EXIT_KILLED);
+    power.strike();
+    EXPECT_EQ(station.read_text("C:\\KEPT"), "new");
+    EXPECT_EQ(station.read_text("C:\\EDITED"), "old");
+    EXPECT_EQ(station.read_text("C:\\FLUSHED"), "new");
+    for (const char* path : {"C:\\MOVED", "C:\\ARRIVED", "C:\\GONE"})
+        EXPECT_FALSE(station.exists(path)) << path;
+}
+
+int from_environment(const char* name, int otherwise) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::atoi(value) : otherwise;
+}
+
 // The operations are shared out among several tests, which run side by side.
-class EveryFileOperation : public testing::TestWithParam<int> {
+class EveryFileOperation : public testing::TestWithParam<std::tuple<const Road*, int>> {
 protected:
-    void for_each(const std::function<void(int)>& trial) const {
-        const int stride = std::getenv("STATION_EVERY_FAULT") != nullptr ? 1 : USUAL_STRIDE;
-        for (int n = 1 + stride * GetParam(); n <= undisturbed.outcome.file_operations;
+    void for_each(Fault fault, const std::function<void(Trial&)>& check) const {
+        const bool every = std::getenv("STATION_EVERY_FAULT") != nullptr;
+        const int stride = every ? 1 : USUAL_STRIDE;
+        const int start = from_environment("STATION_FAULT_START",
+                                           every ? 1 : 1 + std::random_device()() % USUAL_STRIDE);
+        std::cout << "STATION_FAULT_START=" << start << '\n';
+        const auto [road, share] = GetParam();
+        for (int n = start + stride * share; n <= undisturbed.outcome.file_operations;
              n += stride * SHARES) {
-            SCOPED_TRACE(n);
-            trial(n);
+            SCOPED_TRACE(text_printf("STATION_FAULT_START=%d, operation %d", start, n));
+            Trial trial(*road, fault, n);
+            check(trial);
+            trial.expect_nothing_lost_or_mixed();
         }
     }
 
-    const Trial undisturbed{[](FileOperation, std::string_view) { return false; }};
+    // A failure that the operator was not shown changed nothing that left the station.
+    void expect_seen_unless_harmless(const Trial& trial) const {
+        if (trial.screens() != undisturbed.screens()) return;
+        const auto results = without_unreported(trial.results());
+        for (const auto& [name, content] : without_unreported(undisturbed.results())) {
+            EXPECT_TRUE(results.contains(name) && results.at(name) == content)
+                << name << " differs, although the operator saw nothing wrong";
+        }
+        EXPECT_EQ(results.size(), without_unreported(undisturbed.results()).size());
+    }
+
+    const Trial undisturbed{*std::get<0>(GetParam()), Fault::one, 0};
 };
 
 TEST_P(EveryFileOperation, MayFailWithoutLossAndWithoutPassingAsSuccess) {
-    const std::vector<std::string> usual_screens = screens_of(undisturbed.station);
-    for_each([&](int n) {
-        Trial trial(fail_nth_operation(n));
-        if (screens_of(trial.station) == usual_screens) {
-            EXPECT_TRUE(trial.station.read(FIRST_ARCHIVED) ==
-                        undisturbed.station.read(FIRST_ARCHIVED));
-            EXPECT_TRUE(trial.station.print_job() == undisturbed.station.print_job());
-        }
-        trial.expect_nothing_lost();
-    });
+    for_each(Fault::one, [&](const Trial& trial) { expect_seen_unless_harmless(trial); });
+}
+
+TEST_P(EveryFileOperation, MayFailFromThenOnAsOnAFullDisk) {
+    for_each(Fault::from_then_on, [&](const Trial& trial) { expect_seen_unless_harmless(trial); });
 }
 
 TEST_P(EveryFileOperation, MayBeTheLastBeforeThePowerFails) {
-    for_each([](int n) {
-        Trial trial(kill_at_nth_operation(n));
-        ASSERT_EQ(trial.outcome.exit_code, EXIT_KILLED);
-        trial.expect_nothing_lost();
-    });
+    for_each(Fault::power, [](const Trial&) {});
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryFileOperation, testing::Range(0, SHARES));
+INSTANTIATE_TEST_SUITE_P(, EveryFileOperation,
+                         testing::Combine(testing::Values(&SAMPLE_ROAD, &CONFIGURED_ROAD),
+                                          testing::Range(0, SHARES)),
+                         [](const auto& test) {
+                             return std::get<0>(test.param)->name +
+                                    std::to_string(std::get<1>(test.param));
+                         });
 
 }  // namespace

@@ -14,6 +14,11 @@ inline FileFaultHook fail_nth_operation(int n) {
     return [n](FileOperation, std::string_view) mutable { return --n == 0; };
 }
 
+// Every operation from the Nth on, as on a disk that has filled up.
+inline FileFaultHook fail_from_nth_operation(int n) {
+    return [n](FileOperation, std::string_view) mutable { return --n <= 0; };
+}
+
 // Only for a box: its process ends on the spot, with EXIT_KILLED.
 inline FileFaultHook kill_at_nth_operation(int n) {
     return [n](FileOperation, std::string_view) mutable {

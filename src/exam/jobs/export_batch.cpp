@@ -26,10 +26,11 @@ File export_open_lock(const std::string& directory, const ButtonRecord* buttons)
     return {};
 }
 
-// The export can do without the file, but not with the last patient's.
-void export_write_info(const CurrentPatientEntry& entry) {
-    if (!File::create(EXPORT_INFO_PATH).write(bytes_of_text(entry.line + '\0')))
-        file_remove(EXPORT_INFO_PATH);
+// The export can do without the file, but not with the last patient's: false when that may stay.
+bool export_write_info(const CurrentPatientEntry& entry) {
+    if (File::create(EXPORT_INFO_PATH).write(bytes_of_text(entry.line + '\0'))) return true;
+    const FileStatus removed = file_remove(EXPORT_INFO_PATH);
+    return removed == FileStatus::ok || removed == FileStatus::not_found;
 }
 
 void blank_text_screen() {
@@ -91,9 +92,9 @@ Failure export_lock_and_prepare(const ExportDestination& destination, const Butt
 Failure export_entry(const ExportDestination& destination, const ExamList& list,
                      const CurrentPatientEntry& entry) {
     // The program takes the exchange files from the import directory, so they have to be the
-    // exam's own or none.
-    const bool exchange_clean = import_load_for(list, entry) != ImportLoad::foreign;
-    if (exchange_clean) export_write_info(entry);
+    // exam's own, or none when it has none: an export without the exam's own would pass as whole.
+    const bool exchange_clean =
+        import_load_for(list, entry) == ImportLoad::own && export_write_info(entry);
     const int result =
         exchange_clean ? export_run(destination, exam_stem(entry.file_name)) : CHILD_FILE_ERROR;
     svc_import_export(IMPX_CLEAR);

@@ -20,14 +20,17 @@ std::optional<ImportedFields> import_fields() {
     return imported;
 }
 
+// Asked of the loaded name, not of the file: an IMPORT.DAT that can't be opened for a moment
+// must make saving the patient fail, not pass for a patient without import data.
 bool import_is_of(const std::string& patient_name) {
-    return svc_import_export(IMPX_QUERY) >= 0 &&
+    return !import_text(IMPX_GET_NAME).empty() &&
            svc_import_export(IMPX_MATCH_NAME, patient_name) >= 0;
 }
 
-void import_save_with(const std::string& report_name) {
-    svc_import_export(IMPX_SAVE_EXPORT, exam_export_path(svc_setup_block(), report_name));
-    svc_import_export(IMPX_SAVE_IMPORT, exam_import_path(svc_setup_block(), report_name));
+bool import_save_with(const std::string& report_name) {
+    const SetupBlock& setup = svc_setup_block();
+    return svc_import_export(IMPX_SAVE_EXPORT, exam_export_path(setup, report_name)) >= 0 &&
+           svc_import_export(IMPX_SAVE_IMPORT, exam_import_path(setup, report_name)) >= 0;
 }
 
 bool import_belongs_to(const PatientBlock& patient) {

@@ -10,7 +10,8 @@ std::optional<ImportedFields> import_fields();
 // Whether a patient is loaded, and this name begins with that patient's.
 bool import_is_of(const std::string& patient_name);
 
-void import_save_with(const std::string& report_name);
+// False when a copy failed: the exam would lack what its export and report need.
+bool import_save_with(const std::string& report_name);
 
 // Whether the loaded import is this patient's: the same name, and the same ID unless it gives none.
 bool import_belongs_to(const PatientBlock& patient);

@@ -96,7 +96,9 @@ bool save(OpenExam& exam, const PatientForm& form) {
     const PatientBlock patient = patient_block(form.fields, form.values);
     if (form.on_disk && patient_stored_texts(patient) == patient_stored_texts(exam.header.patient))
         return true;
-    if (import_is_of(patient.patient_name.str())) import_save_with(exam_report_name(exam.number));
+    if (import_is_of(patient.patient_name.str()) &&
+        !import_save_with(exam_report_name(exam.number)))
+        return false;
     return exam_save_patient(svc_setup_block(), exam, patient);
 }
 
