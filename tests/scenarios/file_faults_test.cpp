@@ -355,8 +355,9 @@ protected:
         const int stride = every ? 1 : USUAL_STRIDE;
         const int start = from_environment("STATION_FAULT_START",
                                            every ? 1 : 1 + std::random_device()() % USUAL_STRIDE);
-        std::cout << "STATION_FAULT_START=" << start << '\n';
         const auto [road, share] = GetParam();
+        std::cout << "STATION_FAULT_START=" << start << " of " << road->name << "'s "
+                  << undisturbed.outcome.file_operations << " operations\n";
         for (int n = start + stride * share; n <= undisturbed.outcome.file_operations;
              n += stride * SHARES) {
             SCOPED_TRACE(text_printf("STATION_FAULT_START=%d, operation %d", start, n));
