@@ -13,6 +13,9 @@ constexpr std::string_view EXPORT_FILE = "EXPORT.DAT";
 
 using ImportRecord = Text<IMPORT_RECORD_SIZE>;
 
+// The name, the ID and the other text.
+constexpr size_t LOADED_RECORDS = 3;
+
 struct ImportContext {
     ImportedPatient patient;
     ImportRecord record;  // the one read last
@@ -63,34 +66,44 @@ int load() {
     context.patient.name = {};
     File file = File::open(in_import_directory(IMPORT_FILE));
     if (!file) return IMPORT_ABSENT;
-    std::array<ImportRecord, 3> records;
+    std::array<ImportRecord, LOADED_RECORDS> records;
     if (!file.read_exactly(bytes_of(records))) return IMPORT_FAULTY;
     context.patient = {records[0].view(), records[1].view(), records[2].view()};
     return 0;
 }
 
-// Nothing is loaded afterwards. IMPORT_FAULTY when an exchange file that stays may be another
-// exam's.
-int forget() {
+// Nothing is loaded afterwards, and the result is given unless an exchange file stays, which may
+// be another exam's.
+int forget(int result) {
     context.patient = {};
     const bool import_gone = gone(IMPORT_FILE);
-    return gone(EXPORT_FILE) && import_gone ? IMPORT_ABSENT : IMPORT_FAULTY;
+    return gone(EXPORT_FILE) && import_gone ? result : IMPORT_UNRESTORED;
+}
+
+// Too short to load, as opposed to unread for a passing fault.
+bool is_short(std::string_view name) {
+    const File file = File::open(in_import_directory(name));
+    return file && file.size() < LOADED_RECORDS * IMPORT_RECORD_SIZE;
 }
 
 // The exam's own exchange files take the place of the last ones, or none do: whatever is left
-// there may be another patient's, and must never be taken for this exam's.
+// there may be another patient's, and must never be taken for this exam's. An exam whose import
+// is missing or too short to load is left with none, and the result says which.
 int restore(std::string_view exam_file) {
     const size_t dot = exam_file.find('.');
     const std::string stem =
         settings.setup.data_dir.str() +
         std::string(dot == std::string_view::npos ? exam_file : exam_file.substr(0, dot + 1));
-    if (copy_file_blocks(stem + "imp", in_import_directory(IMPORT_FILE)) != FileStatus::ok)
-        return forget();
+    const FileStatus imported = copy_file_blocks(stem + "imp", in_import_directory(IMPORT_FILE));
+    if (imported != FileStatus::ok)
+        return forget(imported == FileStatus::not_found ? IMPORT_ABSENT : IMPORT_UNRESTORED);
     const FileStatus exported = copy_file_blocks(stem + "exp", in_import_directory(EXPORT_FILE));
     const bool exchange_whole =
         exported == FileStatus::ok || (exported == FileStatus::not_found && gone(EXPORT_FILE));
-    if (!exchange_whole) return forget();
-    return load() == 0 ? 0 : IMPORT_ABSENT;
+    if (!exchange_whole) return forget(IMPORT_UNRESTORED);
+    const int loaded = load();
+    if (loaded == 0) return 0;
+    return forget(is_short(IMPORT_FILE) ? IMPORT_FAULTY : IMPORT_UNRESTORED);
 }
 
 // An exam keeps the exchange files it was entered with. A copy that fails is said, since the exam

@@ -194,6 +194,17 @@ TEST_F(LeftImport, NoExamIsExportedWithoutTheImportDataItHas) {
     EXPECT_FALSE(exists("C:\\INFO2"));
 }
 
+TEST_F(LeftImport, AnExamWhoseImportIsTooShortToLoadIsExportedWithNone) {
+    set_up_export(0);
+    write_text("C:\\DATA\\2.imp", "DOE");
+    operate(
+        "key e; key down; key enter; wait 500; key e; key a; wait 500; screenshot exported; "
+        "key enter; key esc");
+    EXPECT_FALSE(screen("exported").shows("export error"));
+    EXPECT_TRUE(exists("C:\\INFO2"));
+    EXPECT_FALSE(exists("C:\\ORDER2"));
+}
+
 TEST_F(LeftImport, UpdateHistoryCarriesOnlyTheImportOfThatPatient) {
     ASSERT_TRUE(archive_exam(setup(), "1.PDF"));
     study_steps({});

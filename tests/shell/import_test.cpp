@@ -79,7 +79,7 @@ TEST_F(Import, RestoringAnExamLeavesNothingOfTheLastPatient) {
     station.run_child("", [&] {
         {
             const FileFault fault(fail_every(FileOperation::write, "3.imp"));
-            svc_import_export(IMPX_SAVE_IMPORT, "C:\\DATA\\3.imp");
+            EXPECT_EQ(svc_import_export(IMPX_SAVE_IMPORT, "C:\\DATA\\3.imp"), IMPORT_FAULTY);
             EXPECT_THAT(station.list("C:\\DATA"), ElementsAre("12.IMP"));
         }
         ImportText name;
@@ -88,9 +88,17 @@ TEST_F(Import, RestoringAnExamLeavesNothingOfTheLastPatient) {
         EXPECT_STREQ(name.data(), "THIS");
         EXPECT_THAT(station.list("C:\\IN"), ElementsAre("IMPORT.DAT"));
 
-        const FileFault fault(fail_every(FileOperation::read, "12.imp"));
-        EXPECT_EQ(svc_import_export(IMPX_RESTORE, "12.PDF"), -1);
+        {
+            const FileFault fault(fail_every(FileOperation::read, "12.imp"));
+            EXPECT_EQ(svc_import_export(IMPX_RESTORE, "12.PDF"), IMPORT_UNRESTORED);
+            EXPECT_EQ(svc_import_export(IMPX_QUERY), -1);
+        }
+
+        // One that is too short to load leaves none, and says so as a load does.
+        station.write_text("C:\\DATA\\12.IMP", import_file({"THIS", ""}));
+        EXPECT_EQ(svc_import_export(IMPX_RESTORE, "12.PDF"), -2);
         EXPECT_EQ(svc_import_export(IMPX_QUERY), -1);
+        EXPECT_THAT(station.list("C:\\IN"), IsEmpty());
     });
 }
 
@@ -117,7 +125,7 @@ TEST_F(Import, NoRestoreTakesWhatAFailedClearLeft) {
             const FileFault fault([&](FileOperation operation, std::string_view path) {
                 return stays(operation, path) || unread(operation, path);
             });
-            EXPECT_EQ(svc_import_export(IMPX_RESTORE, "12.PDF"), IMPORT_FAULTY) << left;
+            EXPECT_EQ(svc_import_export(IMPX_RESTORE, "12.PDF"), IMPORT_UNRESTORED) << left;
             EXPECT_EQ(svc_import_export(IMPX_QUERY), IMPORT_ABSENT) << left;
         }
     });

@@ -24,6 +24,9 @@ enum ImportOperation : int16_t {
 // Results below 0.
 constexpr int IMPORT_ABSENT = -1;
 constexpr int IMPORT_FAULTY = -2;
+// A restore that failed: nothing is loaded, and the import directory may still hold files that
+// aren't the exam's, or parts of them.
+constexpr int IMPORT_UNRESTORED = -3;
 
 // What an operation that gives a text needs for it.
 using ImportText = std::array<char, 81>;

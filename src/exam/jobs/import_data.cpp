@@ -49,9 +49,9 @@ ImportLoad import_load_for(const ExamList& list, const CurrentPatientEntry& entr
     if (has_none && entry.file_name == list.import_owner) return ImportLoad::own;
     if (has_none) svc_import_export(IMPX_CLEAR);
 
-    // The shell leaves the exam's own exchange files or none, and says when it couldn't remove
-    // the last ones.
+    // The shell leaves the exam's own exchange files or none, and says when it couldn't.
     const int restored = svc_import_export(IMPX_RESTORE, entry.file_name);
-    if (restored == IMPORT_FAULTY) return ImportLoad::foreign;
-    return restored == 0 || has_none ? ImportLoad::own : ImportLoad::lost;
+    const bool in_place =
+        restored == 0 || restored == IMPORT_FAULTY || (restored == IMPORT_ABSENT && has_none);
+    return in_place ? ImportLoad::own : ImportLoad::unrestored;
 }

@@ -17,9 +17,8 @@ bool import_save_with(const std::string& report_name);
 bool import_belongs_to(const PatientBlock& patient);
 
 enum class ImportLoad : uint8_t {
-    own,      // the exam's own import data is loaded, or it has none and none is
-    lost,     // it has some that couldn't be loaded, and none is
-    foreign,  // none is, but the import directory may still hold another exam's files
+    own,         // the exam's own import data is loaded, or none: it has none, or one too short
+    unrestored,  // none is, and the import directory may still hold what isn't the exam's
 };
 
 // Loads a listed exam's import data, or none, in place of whatever was loaded. The exam that owns

@@ -24,7 +24,8 @@ std::vector<ButtonRecord> archive_buttons() {
         {440, 371, 639, 422}, {440, 428, 639, 479});
 }
 
-// This page is for good, so it must not go without import data that the exam has.
+// This page is for good: it is built only with the exam's own import data in place, or with none
+// when the exam has none it could load.
 Failure build_final_page(const ExamList& list, const CurrentPatientEntry& entry) {
     Failure failure = import_load_for(list, entry) == ImportLoad::own ? pagegen_run(entry.file_name)
                                                                       : NOT_ARCHIVED;
