@@ -155,6 +155,14 @@ protected:
         write_text("C:\\DATA\\3.exp", "order of THIRD");
     }
 
+    // Export All from the page list of the exam that stands so many rows down the current list.
+    void export_all_of(int rows_down, const std::string& shot) {
+        std::string keys = "key e; ";
+        for (int row = 0; row < rows_down; ++row) keys += "key down; ";
+        operate(keys + "key enter; wait 500; key e; key a; wait 500; screenshot " + shot +
+                "; key enter; key esc");
+    }
+
     void fail_removing_exam_3s(std::string ending, bool once) {
         file_fault = [this, ending, once, failed = false](FileOperation operation,
                                                           std::string_view path) mutable {
@@ -175,9 +183,7 @@ TEST_F(LeftImport, AnExamWithoutImportDataOfItsOwnIsBuiltWithNone) {
 TEST_F(LeftImport, NoExportTakesExchangeFilesThatCouldNotBeRemoved) {
     set_up_export(0);
     fail_removing_exam_3s(".DAT", false);
-    operate(
-        "key e; key down; key down; key enter; wait 500; key e; key a; wait 500; "
-        "screenshot refused; key enter; key esc");
+    export_all_of(2, "refused");
     EXPECT_TRUE(screen("refused").shows("export error:File error."));
     EXPECT_FALSE(exists("C:\\ORDER1"));
     EXPECT_FALSE(exists("C:\\INFO1"));
@@ -187,9 +193,7 @@ TEST_F(LeftImport, NoExportTakesExchangeFilesThatCouldNotBeRemoved) {
 TEST_F(LeftImport, NoExamIsExportedWithoutTheImportDataItHas) {
     set_up_export(0);
     file_fault = fail_every(FileOperation::read, "2.imp");
-    operate(
-        "key e; key down; key enter; wait 500; key e; key a; wait 500; screenshot refused; "
-        "key enter; key esc");
+    export_all_of(1, "refused");
     EXPECT_TRUE(screen("refused").shows("export error:File error."));
     EXPECT_FALSE(exists("C:\\INFO2"));
 }
@@ -197,9 +201,7 @@ TEST_F(LeftImport, NoExamIsExportedWithoutTheImportDataItHas) {
 TEST_F(LeftImport, AnExamWhoseImportIsTooShortToLoadIsExportedWithNone) {
     set_up_export(0);
     write_text("C:\\DATA\\2.imp", "DOE");
-    operate(
-        "key e; key down; key enter; wait 500; key e; key a; wait 500; screenshot exported; "
-        "key enter; key esc");
+    export_all_of(1, "exported");
     EXPECT_FALSE(screen("exported").shows("export error"));
     EXPECT_TRUE(exists("C:\\INFO2"));
     EXPECT_FALSE(exists("C:\\ORDER2"));
