@@ -89,10 +89,10 @@ StudyRecord with(const StudyRecord& record, const Change& change) {
     return std::bit_cast<StudyRecord>(layout);
 }
 
-// An empty condition never holds.
+// An empty condition never holds, and a line without its first x is not in use. "1" is both.
 template <size_t Width>
-void make_hold(Text<Width>& condition) {
-    if (condition.empty()) condition = "1";
+void fill_if_empty(Text<Width>& formula) {
+    if (formula.empty()) formula = "1";
 }
 
 // So that what the record makes is on the page: a type that the page knows, a channel's letter and
@@ -105,18 +105,18 @@ void make_placeable(StudyRecord& record, TestDataRecord& test) {
     place_in_header(record, test);
     switch (type) {
     case STUDY_REC_TEXT:
-        record = with<TextRecord>(record, [](auto& text) { make_hold(text.text_condition); });
+        record = with<TextRecord>(record, [](auto& text) { fill_if_empty(text.text_condition); });
         break;
     case STUDY_REC_GRAPHIC:
         record = with<GraphicRecord>(record, [](auto& graphic) {
-            make_hold(graphic.graphic_condition);
+            fill_if_empty(graphic.graphic_condition);
             graphic.graphic_kind = 0;
         });
         break;
     case STUDY_REC_LINES:
         record = with<LinesRecord>(record, [](auto& lines) {
-            make_hold(lines.lines_condition);
-            make_hold(lines.lines[0].x1);
+            fill_if_empty(lines.lines_condition);
+            fill_if_empty(lines.lines[0].x1);
         });
         break;
     case STUDY_REC_NOTE:
