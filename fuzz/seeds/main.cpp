@@ -260,7 +260,10 @@ int main(int argc, char** argv) {
     const fs::path seeds = argv[1];
     const fs::path drive = seeds / "drive";
     std::error_code error;
-    fs::remove_all(seeds, error);
+    if (fs::exists(seeds) && !fs::is_empty(seeds, error)) {
+        return fail(seeds.string() +
+                    " is not empty, and seeds are only written into an empty folder");
+    }
     if (!fs::create_directories(drive, error) || !install_sample(drive)) {
         return fail("cannot make a drive in " + drive.string());
     }
