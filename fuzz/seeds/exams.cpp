@@ -78,6 +78,8 @@ ProtocolBuilder results_protocol() {
     protocol.add("Notes", NoteRecord{.place_x = 600,
                                      .note_flags = NOTE_STACKED | NOTE_LABEL_WITH_DATA,
                                      .note_label = "Comment:",
+                                     // else a stacked note's text can't be told from the next line
+                                     .note_keep_line = 1,
                                      .note_text_attr = 0x21});
     protocol.add("Scan", HeatRecord{.place_x = 2000,
                                     .place_y = 1400,
@@ -108,6 +110,26 @@ ProtocolBuilder results_protocol() {
                                     .text_align = TextAlign::center});
     protocol.add_page_header({.title_default = "Results"});
     return protocol;
+}
+
+// As the exam manager fills it in from the protocol's page header: each extra field has its label.
+PatientBlock patient_of(const std::vector<StudyRecord>& records) {
+    PatientBlock patient{
+        .patient_name = "Ada Example", .patient_id = "A-1024", .exam_date = " 1/05/2026  9:00 AM"};
+    for (const StudyRecord& record : records) {
+        if (record.head.record_type != STUDY_REC_PAGE_HEADER) continue;
+        const auto form = record.as<PageHeaderRecord>();
+        const auto field = [](const auto& label, std::string_view value) {
+            return std::string(label.view()) + std::string(value);
+        };
+        patient.title_line = form.title_default.view();
+        patient.extra_field_1 = field(form.extra_label_1, "Dr. Okafor");
+        patient.extra_field_2 = field(form.extra_label_2, "67");
+        patient.extra_field_3 = field(form.extra_label_3, "12");
+        patient.extra_field_4 = field(form.extra_label_4, "JM");
+        break;
+    }
+    return patient;
 }
 
 bool write(const std::string& path, std::span<const uint8_t> content) {
@@ -175,9 +197,7 @@ std::vector<uint8_t> built_report(int number) {
     File file = File::open(protocol_path(number));
     std::vector<uint8_t> protocol(file.size());
     if (!file.read_exactly(protocol)) return {};
-    const ReportHeader header{.patient = {"Vascular Study", "Ada Example", "A-1024",
-                                          " 1/05/2026  9:00 AM", "Referred by: Dr. Okafor",
-                                          "Age: 67", "Room: 12", "Technologist: JM"}};
+    const ReportHeader header{.patient = patient_of(records_of(protocol))};
     const TestDataRecord identity = captured_test({}, number, 0);
     if (!write(exam_path(EXAM_ID_RECORD, number), bytes_of(identity)) ||
         !write(std::string(DATA_DIR) + exam + ".PDF", bytes_of(header))) {

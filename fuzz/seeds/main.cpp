@@ -248,6 +248,13 @@ void print_jobs(Seeds seeds, const std::vector<Bytes>& reports) {
     }
 }
 
+// The identify target picks its report by the input's first byte; with no change it is known.
+void identified_reports(Seeds seeds, size_t count) {
+    for (size_t pair = 0; pair < count; ++pair) {
+        seeds.add(std::to_string(pair + 1), std::string(1, static_cast<char>(pair)));
+    }
+}
+
 int fail(const std::string& message) {
     std::fprintf(stderr, "make-fuzz-seeds: %s\n", message.c_str());
     return 1;
@@ -283,6 +290,7 @@ int main(int argc, char** argv) {
     report_files({seeds / "report_file"}, reports);
     graphic_images({seeds / "graphic_image"}, reports);
     print_jobs({seeds / "pcl_writer"}, reports);
+    identified_reports({seeds / "identify"}, reports.size());
     fs::remove_all(drive, error);
     return 0;
 }
