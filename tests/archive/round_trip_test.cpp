@@ -68,18 +68,37 @@ bool look_alike(const RandomExam& exam, int record, int other) {
            a.note_label_attr == b->note_label_attr && a.note_text_attr == b->note_text_attr;
 }
 
-// Each text goes to the note that placed it, or to one that looks just like it.
-bool carried_as_placed(const RandomExam& exam, const Notes& placed, Notes carried) {
-    if (carried.size() != placed.size()) return false;
-    for (const auto& [record, text] : placed) {
+// A heat scan or a text field on the same line can place any text there too.
+bool others_may_place(const RandomExam& exam, const Bytes& report, const std::string& text) {
+    const ArchivedReport page = archived_report_parse(report).value();
+    return std::ranges::any_of(page.texts.elements, [&](const TextItem& item) {
+        return item.text == text && std::ranges::any_of(exam.records, [&](const auto& record) {
+                   return std::visit(
+                       [&](const auto& typed) {
+                           using Type = std::decay_t<decltype(typed)>;
+                           return (std::is_same_v<Type, HeatRecord> ||
+                                   std::is_same_v<Type, TextRecord>)&&typed.place_y == item.y;
+                       },
+                       record);
+               });
+    });
+}
+
+// Each text goes to the note that placed it, or to one that looks just like it. Where another
+// record could have placed it, it may go to none.
+bool carried_as_placed(const RandomExam& exam, const Bytes& report, Notes carried) {
+    for (const auto& [record, text] : placed_notes(exam)) {
         const auto found = std::ranges::find_if(carried, [&](const auto& note) {
             return note.second == text &&
                    (note.first == record || look_alike(exam, record, note.first));
         });
-        if (found == carried.end()) return false;
-        carried.erase(found);
+        if (found != carried.end()) {
+            carried.erase(found);
+        } else if (!others_may_place(exam, report, text)) {
+            return false;
+        }
     }
-    return true;
+    return carried.empty();
 }
 
 // The report is known for its protocol alone in the menu. Behind a protocol with one place moved
@@ -98,7 +117,7 @@ Outcome round_trip(const ScratchDrive& drive, ProtocolDraw& draw, std::string& f
     write_menu(drive, {OWN});
     failure = describe(exam.records) + "page:\n" + describe_page(report);
     if (identified(report) != OWN) return Outcome::unknown_alone;
-    if (!carried_as_placed(exam, placed_notes(exam), carried_notes(report))) {
+    if (!carried_as_placed(exam, report, carried_notes(report))) {
         return Outcome::notes_not_carried;
     }
 

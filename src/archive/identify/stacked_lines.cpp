@@ -89,5 +89,5 @@ bool stacked_below(const std::vector<int>& lines, int y) {
 
 void line_reached(const ProtocolRecords& protocol, TextFlow& flow, TextPart part, int y) {
     flow.lines = {y};
-    if (flow.next <= part) flow.next = part_after(protocol, part);
+    if (!(part < flow.next)) flow.next = part_after(protocol, part);
 }

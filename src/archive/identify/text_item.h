@@ -1,7 +1,7 @@
 // What the matchers of the different text records share.
 #pragma once
 
-#include <compare>
+#include <utility>
 
 #include "archive/identify/archived_report.h"
 #include "common/records/page_rules.h"
@@ -12,7 +12,10 @@ struct TextPart {
     size_t record = 0;
     size_t line = 0;
 
-    auto operator<=>(const TextPart&) const = default;
+    bool operator==(const TextPart&) const = default;
+    bool operator<(const TextPart& other) const {
+        return std::pair(record, line) < std::pair(other.record, other.line);
+    }
 };
 
 // How far the page has been followed under one protocol. Its notes and timers stack their lines
