@@ -16,7 +16,7 @@ enum NoteClaims : Claim { NOTE_VALUE_SEEN = 0x01, NOTE_LABEL_SEEN = 0x02 };
 enum class NoteLine : bool { own, any };
 
 // How many tries the search for the parts of a page may spend beyond one for each item and part.
-constexpr size_t MORE_TRIES = 1 << 20;
+constexpr size_t MORE_TRIES = 1 << 16;
 
 // What the texts matched so far have handed out.
 struct TextState {
@@ -165,7 +165,7 @@ bool take_every_item(const std::vector<TextItem>& items, TextWalk& walk) {
 
 bool ident_match_text(const ArchivedReport& report, const ProtocolRecords& protocol) {
     TextWalk walk{protocol, NoteLine::own, false};
-    return take_every_item(report.texts.elements, walk) && report.texts.whole;
+    return report.texts.whole && take_every_item(report.texts.elements, walk);
 }
 
 // A page that the protocol could have made gives each note the text that it placed. On any other
