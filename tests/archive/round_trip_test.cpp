@@ -68,24 +68,31 @@ bool look_alike(const RandomExam& exam, int record, int other) {
            a.note_label_attr == b->note_label_attr && a.note_text_attr == b->note_text_attr;
 }
 
-// A heat scan or a text field on the same line can place any text there too.
+// Whether a record that isn't a note may have placed the item: a heat scan or a text field on its
+// line, or a timer line that ends or starts where it does.
+bool others_may_place(const TextPlacer& record, const TextItem& item) {
+    const auto at_x = [&](int x) {
+        return x == item.x || x == item.x + text_width(item.text, item.attr);
+    };
+    if (const auto* timer = std::get_if<TimerRecord>(&record)) {
+        return at_x(timer->place_x) ||
+               std::ranges::any_of(timer->sites, [&](const auto& site) { return at_x(site.x); });
+    }
+    return std::visit([&](const auto& typed) { return typed.place_y == item.y; }, record) &&
+           !std::holds_alternative<NoteRecord>(record);
+}
+
 bool others_may_place(const RandomExam& exam, const Bytes& report, const std::string& text) {
     const ArchivedReport page = archived_report_parse(report).value();
     return std::ranges::any_of(page.texts.elements, [&](const TextItem& item) {
         return item.text == text && std::ranges::any_of(exam.records, [&](const auto& record) {
-                   return std::visit(
-                       [&](const auto& typed) {
-                           using Type = std::decay_t<decltype(typed)>;
-                           return (std::is_same_v<Type, HeatRecord> ||
-                                   std::is_same_v<Type, TextRecord>)&&typed.place_y == item.y;
-                       },
-                       record);
+                   return others_may_place(record, item);
                });
     });
 }
 
-// Each text goes to the note that placed it, or to one that looks just like it. Where another
-// record could have placed it, it may go to none.
+// Each text goes to the note that placed it, or to one that looks just like it. A text that
+// another record may have placed may go to no note, or come from none.
 bool carried_as_placed(const RandomExam& exam, const Bytes& report, Notes carried) {
     for (const auto& [record, text] : placed_notes(exam)) {
         const auto found = std::ranges::find_if(carried, [&](const auto& note) {
@@ -98,7 +105,8 @@ bool carried_as_placed(const RandomExam& exam, const Bytes& report, Notes carrie
             return false;
         }
     }
-    return carried.empty();
+    return std::ranges::all_of(
+        carried, [&](const auto& note) { return others_may_place(exam, report, note.second); });
 }
 
 // The report is known for its protocol alone in the menu. Behind a protocol with one place moved
