@@ -206,6 +206,7 @@ TEST_F(ImportIdentity, AnExamFromHistoryIsRenamedWithoutTheImport) {
         write("C:\\DATA\\1.PDF", bytes_of(header));
         return 0;
     };
+    // Each file of the import directory fails to go the first time.
     file_fault = [failed = std::set<std::string>()](FileOperation operation,
                                                     std::string_view path) mutable {
         return operation == FileOperation::remove && path.starts_with("C:\\IMPORT\\") &&
@@ -289,12 +290,14 @@ Case generated(uint32_t seed) {
     if (pick(3) == 0) c.imported.id = "";
     c.reopened = pick(2) == 0;
     c.archived = pick(2) == 0;
+    // The imported patient twice over, so that many cases keep it; a name or an ID a little off,
+    // and another patient.
     const Identity& a = c.imported;
-    const std::vector<Identity> others = {
+    const std::vector<Identity> choices = {
         a, a, {a.name, "43"}, {a.name, ""}, {a.name + "S", a.id}, {"DOE", "7"}, {"DOE", a.id},
     };
     for (size_t renames = pick(4); renames > 0; --renames)
-        c.renames.push_back(others[pick(others.size())]);
+        c.renames.push_back(choices[pick(choices.size())]);
     return c;
 }
 
@@ -309,7 +312,7 @@ TEST_P(GeneratedCase, NothingOfAnImportReachesAnotherPatientsExam) {
     expect_as_the_rule_says(c);
 }
 
-constexpr int GENERATED_CASES = 24;
+constexpr int GENERATED_CASES = 40;
 INSTANTIATE_TEST_SUITE_P(ImportIdentity, GeneratedCase, testing::Range(0, GENERATED_CASES));
 
 }  // namespace
