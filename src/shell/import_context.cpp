@@ -89,18 +89,21 @@ bool is_short(std::string_view name) {
 // The exam's own exchange files take the place of the last ones, or none do: whatever is left
 // there may be another patient's, and must never be taken for this exam's. An exam whose import
 // is missing or too short to load is left with none, and the result says which.
+//
+// The last ones go first and IMPORT.DAT comes last, so that a restore cut short leaves no
+// IMPORT.DAT beside another exam's EXPORT.DAT for the next start to load.
 int restore(std::string_view exam_file) {
     const size_t dot = exam_file.find('.');
     const std::string stem =
         settings.setup.data_dir.str() +
         std::string(dot == std::string_view::npos ? exam_file : exam_file.substr(0, dot + 1));
+    if (!gone(IMPORT_FILE) || !gone(EXPORT_FILE)) return forget(IMPORT_LEFT_OVER);
+    const FileStatus exported = copy_file_blocks(stem + "exp", in_import_directory(EXPORT_FILE));
+    if (exported != FileStatus::ok && exported != FileStatus::not_found)
+        return forget(IMPORT_LEFT_OVER);
     const FileStatus imported = copy_file_blocks(stem + "imp", in_import_directory(IMPORT_FILE));
     if (imported != FileStatus::ok)
         return forget(imported == FileStatus::not_found ? IMPORT_ABSENT : IMPORT_LEFT_OVER);
-    const FileStatus exported = copy_file_blocks(stem + "exp", in_import_directory(EXPORT_FILE));
-    const bool exchange_whole =
-        exported == FileStatus::ok || (exported == FileStatus::not_found && gone(EXPORT_FILE));
-    if (!exchange_whole) return forget(IMPORT_LEFT_OVER);
     const int loaded = load();
     if (loaded == 0) return 0;
     return forget(is_short(IMPORT_FILE) ? IMPORT_FAULTY : IMPORT_LEFT_OVER);

@@ -7,6 +7,7 @@
 
 #include "desk.h"
 #include "exam/store/archiving.h"
+#include "platform/host/dos_names.h"
 #include "support/import_program.h"
 
 using testing::ElementsAre;
@@ -216,6 +217,34 @@ TEST_F(ImportIdentity, AnExamFromHistoryIsRenamedWithoutTheImport) {
             renamed({"DOE", "7"}) + "key e; key enter; wait 1000; key esc; wait 500; key esc");
     EXPECT_TRUE(screen("history").shows("Name: ROE"));
     EXPECT_THAT(bundles(), ElementsAre(Bundle{"DOE", "", ""}));
+}
+
+// The station stops while an export puts exam 3's exchange files in place of the open exam 2's.
+// Whatever the next start loads, the next exam's order is its own patient's or none.
+TEST_F(ImportIdentity, AnExamCutOffInARestoreLeavesNoOrderBesideAnotherPatient) {
+    for (const auto& [exam, who, date] : {std::tuple{2, "DOE", " 1/03/2026  8:00 AM"},
+                                          std::tuple{3, "THIRD", " 1/02/2026  8:00 AM"}}) {
+        write_taken_exam(*this, exam, patient(who, "", date));
+        write_text(text_printf("C:\\DATA\\%d.IMP", exam), import_file_text({who}));
+        write_text(text_printf("C:\\DATA\\%d.EXP", exam), std::string("order of ") + who);
+    }
+    file_fault = [](FileOperation operation, std::string_view path) {
+        if (operation == FileOperation::open && dos_upper(path).ends_with("\\3.EXP"))
+            _exit(EXIT_KILLED);
+        return false;
+    };
+    EXPECT_EQ(run({"STATION"}, "wait 3000; key e; key down; key enter; wait 1000; key e; key a")
+                  .exit_code,
+              EXIT_KILLED);
+
+    file_fault = nullptr;
+    operate(
+        "key enter; key 1; type POE; key enter; type 1; key enter; key enter; wait 1000; "
+        "key esc");
+    const std::string name = patient_of(1).patient_name.str();
+    if (exists("C:\\DATA\\1.EXP")) {
+        EXPECT_EQ(read_text("C:\\DATA\\1.EXP"), "order of " + name);
+    }
 }
 
 // A patient without an order comes after one whose order stayed in the import directory.
