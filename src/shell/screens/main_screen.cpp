@@ -26,17 +26,26 @@ void run_exams(Launch entry) {
     shell_check_module();
 }
 
-void show_import_error() {
+void show_import_error(std::string_view text) {
     constexpr auto BUTTONS = message_buttons(KEY_ENTER);
-    draw_message_band("ERR running import control.");
+    draw_message_band(text);
     btn_draw_table(BUTTONS.data());
     shell_wait_for(BUTTONS.data(), BTN_MESSAGE_OK);
 }
 
+// The import directory as the site wants it before a run, and never with another patient's
+// exchange files in it: IMPORT_LEFT_OVER when that couldn't be made sure of.
+int run_import_program() {
+    const bool clear_first = import_code_has(IMPORT_CLEAR_BEFORE_RUN);
+    if (clear_first && shell_import_export(IMPX_CLEAR) == IMPORT_LEFT_OVER) return IMPORT_LEFT_OVER;
+    return shell_import_export(IMPX_RUN_CONTROL);
+}
+
 void run_import() {
     imported_patient() = {};
-    if (import_code_has(IMPORT_CLEAR_BEFORE_RUN)) shell_import_export(IMPX_CLEAR);
-    if (shell_import_export(IMPX_RUN_CONTROL) < 0) return show_import_error();
+    const int ran = run_import_program();
+    if (ran == IMPORT_LEFT_OVER) return show_import_error("ERR clearing import path.");
+    if (ran < 0) return show_import_error("ERR running import control.");
     if (shell_import_export(IMPX_LOAD) < 0) return;
     if (imported_patient().name.empty()) {
         shell_import_export(IMPX_CLEAR);
