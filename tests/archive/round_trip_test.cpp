@@ -33,7 +33,14 @@ std::string describe_page(const Bytes& report) {
     return out.str();
 }
 
-enum class Outcome { known, unknown_alone, notes_not_carried, decoy_not_taken, taken_by_decoy };
+enum class Outcome {
+    known,
+    unknown_alone,
+    notes_not_carried,
+    decoy_not_taken,
+    taken_by_decoy,
+    blank_taken_by_decoy
+};
 
 using Notes = std::vector<std::pair<int, std::string>>;  // by record
 
@@ -113,7 +120,9 @@ bool carried_as_placed(const RandomExam& exam, const Bytes& report, Notes carrie
 // that makes the same page of these tests, that one is taken, as the first in the menu is. A page
 // that the moved protocol would make otherwise can still fit it: a record that places a text on
 // one page need not place it on every page, and which record placed an item depends on the
-// tests, so that only a part of these cases can be told apart.
+// tests, so that the moved protocol may make this very page from other tests. It must not take a
+// page that lacks a text it places whatever the tests held, yet any protocol fits a page without
+// texts.
 Outcome round_trip(const ScratchDrive& drive, ProtocolDraw& draw, std::string& failure) {
     for (const int exam : {EXAM, DECOY_EXAM}) {
         for (const std::string& name : drive.list("C:\\DATA")) {
@@ -136,7 +145,10 @@ Outcome round_trip(const ScratchDrive& drive, ProtocolDraw& draw, std::string& f
     failure += "moved:\n" + describe(decoy);
     const std::optional<int> found = identified(report);
     if (same_page) return found == DECOY ? Outcome::known : Outcome::decoy_not_taken;
-    return found == OWN ? Outcome::known : Outcome::taken_by_decoy;
+    if (found == OWN) return Outcome::known;
+    // Any protocol fits a page without texts.
+    const bool blank = archived_report_parse(report).value().texts.elements.empty();
+    return blank ? Outcome::blank_taken_by_decoy : Outcome::taken_by_decoy;
 }
 
 TEST(RoundTrip, EveryPageIsKnownForItsProtocol) {
@@ -165,9 +177,11 @@ TEST(RoundTrip, EveryPageIsKnownForItsProtocol) {
         }
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    std::cout
-        << cases << " cases in " << took.count() << " s; " << outcomes[Outcome::taken_by_decoy]
-        << " taken by a protocol with one place moved, whose page of the same tests differs\n";
+    std::cout << cases << " cases in " << took.count() << " s; "
+              << outcomes[Outcome::taken_by_decoy] + outcomes[Outcome::blank_taken_by_decoy]
+              << " taken by a protocol with one place moved, whose page of the same tests "
+                 "differs, "
+              << outcomes[Outcome::blank_taken_by_decoy] << " of them without texts\n";
 }
 
 }  // namespace
