@@ -67,19 +67,28 @@ Notes carried_notes(const Bytes& report) {
     return notes;
 }
 
+// A note that places only its text shows no label.
+std::string_view shown_label(const NoteRecord& note) {
+    return (note.note_flags & NOTE_MODE_MASK) == NOTE_TEXT_ONLY ? "" : note.note_label.view();
+}
+
 // Two notes that would place the same texts in the same places can't be told apart by their page.
 bool look_alike(const RandomExam& exam, int record, int other) {
     const auto& a = std::get<NoteRecord>(exam.records[record - 1]);
     const auto* b = std::get_if<NoteRecord>(&exam.records[other - 1]);
-    return b && a.place_x == b->place_x && a.note_label.view() == b->note_label.view() &&
-           a.note_label_attr == b->note_label_attr && a.note_text_attr == b->note_text_attr;
+    if (!b) return false;
+    const bool same_label = shown_label(a) == shown_label(*b) &&
+                            (shown_label(a).empty() || a.note_label_attr == b->note_label_attr);
+    return a.place_x == b->place_x && same_label && a.note_text_attr == b->note_text_attr;
 }
 
 // Whether a record that isn't a note may have placed the item: a heat scan or a text field on its
 // line, or a timer line that ends or starts where it does.
 bool others_may_place(const TextPlacer& record, const TextItem& item) {
+    // A text that ends at x, or would have ended there but for the page's left edge.
     const auto at_x = [&](int x) {
-        return x == item.x || x == item.x + text_width(item.text, item.attr);
+        const int width = text_width(item.text, item.attr);
+        return x == item.x || x == item.x + width || (item.x == 0 && width > x);
     };
     if (const auto* timer = std::get_if<TimerRecord>(&record)) {
         return at_x(timer->place_x) ||
