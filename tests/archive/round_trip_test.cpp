@@ -33,7 +33,14 @@ std::string describe_page(const Bytes& report) {
     return out.str();
 }
 
-enum class Outcome { known, unknown_alone, notes_not_carried, decoy_not_taken, taken_by_decoy };
+enum class Outcome {
+    known,
+    unknown_alone,
+    notes_not_carried,
+    decoy_not_taken,
+    taken_by_decoy,
+    blank_taken_by_decoy
+};
 
 using Notes = std::vector<std::pair<int, std::string>>;  // by record
 
@@ -60,19 +67,28 @@ Notes carried_notes(const Bytes& report) {
     return notes;
 }
 
+// A note that places only its text shows no label.
+std::string_view shown_label(const NoteRecord& note) {
+    return (note.note_flags & NOTE_MODE_MASK) == NOTE_TEXT_ONLY ? "" : note.note_label.view();
+}
+
 // Two notes that would place the same texts in the same places can't be told apart by their page.
 bool look_alike(const RandomExam& exam, int record, int other) {
     const auto& a = std::get<NoteRecord>(exam.records[record - 1]);
     const auto* b = std::get_if<NoteRecord>(&exam.records[other - 1]);
-    return b && a.place_x == b->place_x && a.note_label.view() == b->note_label.view() &&
-           a.note_label_attr == b->note_label_attr && a.note_text_attr == b->note_text_attr;
+    if (!b) return false;
+    const bool same_label = shown_label(a) == shown_label(*b) &&
+                            (shown_label(a).empty() || a.note_label_attr == b->note_label_attr);
+    return a.place_x == b->place_x && same_label && a.note_text_attr == b->note_text_attr;
 }
 
 // Whether a record that isn't a note may have placed the item: a heat scan or a text field on its
 // line, or a timer line that ends or starts where it does.
 bool others_may_place(const TextPlacer& record, const TextItem& item) {
+    // A text that ends at x, or would have ended there but for the page's left edge.
     const auto at_x = [&](int x) {
-        return x == item.x || x == item.x + text_width(item.text, item.attr);
+        const int width = text_width(item.text, item.attr);
+        return x == item.x || x == item.x + width || (item.x == 0 && width > x);
     };
     if (const auto* timer = std::get_if<TimerRecord>(&record)) {
         return at_x(timer->place_x) ||
@@ -113,7 +129,9 @@ bool carried_as_placed(const RandomExam& exam, const Bytes& report, Notes carrie
 // that makes the same page of these tests, that one is taken, as the first in the menu is. A page
 // that the moved protocol would make otherwise can still fit it: a record that places a text on
 // one page need not place it on every page, and which record placed an item depends on the
-// tests, so that only a part of these cases can be told apart.
+// tests, so that the moved protocol may make this very page from other tests. It must not take a
+// page that lacks a text it places whatever the tests held, yet any protocol fits a page without
+// texts.
 Outcome round_trip(const ScratchDrive& drive, ProtocolDraw& draw, std::string& failure) {
     for (const int exam : {EXAM, DECOY_EXAM}) {
         for (const std::string& name : drive.list("C:\\DATA")) {
@@ -136,7 +154,10 @@ Outcome round_trip(const ScratchDrive& drive, ProtocolDraw& draw, std::string& f
     failure += "moved:\n" + describe(decoy);
     const std::optional<int> found = identified(report);
     if (same_page) return found == DECOY ? Outcome::known : Outcome::decoy_not_taken;
-    return found == OWN ? Outcome::known : Outcome::taken_by_decoy;
+    if (found == OWN) return Outcome::known;
+    // Any protocol fits a page without texts.
+    const bool blank = archived_report_parse(report).value().texts.elements.empty();
+    return blank ? Outcome::blank_taken_by_decoy : Outcome::taken_by_decoy;
 }
 
 TEST(RoundTrip, EveryPageIsKnownForItsProtocol) {
@@ -165,9 +186,11 @@ TEST(RoundTrip, EveryPageIsKnownForItsProtocol) {
         }
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    std::cout
-        << cases << " cases in " << took.count() << " s; " << outcomes[Outcome::taken_by_decoy]
-        << " taken by a protocol with one place moved, whose page of the same tests differs\n";
+    std::cout << cases << " cases in " << took.count() << " s; "
+              << outcomes[Outcome::taken_by_decoy] + outcomes[Outcome::blank_taken_by_decoy]
+              << " taken by a protocol with one place moved, whose page of the same tests "
+                 "differs, "
+              << outcomes[Outcome::blank_taken_by_decoy] << " of them without texts\n";
 }
 
 }  // namespace

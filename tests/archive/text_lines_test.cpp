@@ -118,6 +118,7 @@ TEST(TextLines, TimersAreToldApartByWhereTheirLinesStand) {
     moved_label.x = 2100;
     const TimerRecord labelled{
         .place_x = 900, .place_y = 1200, .timer_label = "Walked: ", .timer_flags = ALWAYS};
+    const TimerSiteBlock waits_for_text = {TIME | WITH_TEXT, 0, 1600, ""};
     TimerRecord moved_labelled = labelled;
     moved_labelled.place_x = 1000;
     const struct {
@@ -133,12 +134,72 @@ TEST(TextLines, TimersAreToldApartByWhereTheirLinesStand) {
         {"a site's label alone further right", with_sites(1, {moved_label}),
          with_sites(1, {label_only})},
         {"the timer's label alone further right", moved_labelled, labelled},
+        {"a site's label after a left-aligned time, not one pushed off the page by a right-aligned "
+         "time",
+         with_sites(2, {waits_for_text}),
+         with_sites(TIMER_ATTR_RIGHT_ALIGNED | 2, {waits_for_text})},
     };
     for (const auto& [shows, decoy, own] : cases) {
         const ScratchDrive drive;
         const Tests tests = {{1, timer_test()}};
         const Bytes report = built_report(drive, EXAM, OWN, protocol_of({own}), tests);
         EXPECT_NE(built_report(drive, DECOY_EXAM, DECOY, protocol_of({decoy}), tests), report)
+            << shows;
+        write_menu(drive, {DECOY, OWN});
+        EXPECT_EQ(identified(report), OWN) << shows;
+    }
+}
+
+// The protocol first in the menu would have placed a text on every page, wherever its other
+// records had put theirs; this page doesn't have it, so it isn't that protocol's.
+TEST(TextLines, APageWithoutATextThatAProtocolAlwaysPlacesIsNotItsOwn) {
+    const TimerRecord own_label{
+        .place_x = 0, .place_y = 1200, .timer_attr = 1, .timer_label = "A", .timer_flags = ALWAYS};
+    TimerRecord moved_own_label = own_label;
+    moved_own_label.place_x = 100;
+    // Its label starts left of the page, and would be placed at 50 but for a time.
+    const auto site_label = [](int16_t x) {
+        return TimerRecord{.place_x = 900,
+                           .place_y = 1200,
+                           .timer_site_attr = TIMER_ATTR_RIGHT_ALIGNED | 2,
+                           .sites = {{{TIME | ALWAYS, x, 1200, "Rest "}}}};
+    };
+    // A heat scan without data could have placed the text, were its colour not its own.
+    const TextRecord index{
+        .text_condition = "1", .text_colour = "5", .text_value = "Index", .text_format = "%s"};
+    TextRecord moved_index = index;
+    moved_index.place_y = 100;
+    // A site whose label would show whenever it had a text to wait for, as it has room for it.
+    const auto waiting_label = [](int16_t y) {
+        return TimerRecord{
+            .place_x = 1500, .place_y = y, .sites = {{{}, {WITH_TEXT, 1800, 1250, "Rest "}}}};
+    };
+    NoteRecord stacked_below = STACKED_RISKS;
+    stacked_below.note_flags |= NOTE_LABEL_WITH_DATA;
+    const struct {
+        const char* shows;
+        std::vector<TextPlacer> decoy;
+        std::vector<TextPlacer> own;
+        Tests tests;
+    } cases[] = {
+        {"the timer's label",
+         {HISTORY, moved_own_label},
+         {HISTORY, own_label},
+         {{1, note_test("smoker")}}},
+        {"a site's label",
+         {HISTORY, site_label(140)},
+         {HISTORY, site_label(40)},
+         {{1, note_test("smoker")}}},
+        {"a text field that always shows", {moved_index, HeatRecord{}}, {index, HeatRecord{}}, {}},
+        {"a line that a label would have shown on",
+         {waiting_label(1150), stacked_below},
+         {waiting_label(1250), stacked_below},
+         {{2, note_test("smoker")}}},
+    };
+    for (const auto& [shows, decoy, own, tests] : cases) {
+        const ScratchDrive drive;
+        const Bytes report = built_report(drive, EXAM, OWN, protocol_of(own), tests);
+        EXPECT_NE(built_report(drive, DECOY_EXAM, DECOY, protocol_of(decoy), tests), report)
             << shows;
         write_menu(drive, {DECOY, OWN});
         EXPECT_EQ(identified(report), OWN) << shows;

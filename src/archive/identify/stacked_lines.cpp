@@ -1,5 +1,6 @@
 #include "archive/identify/stacked_lines.h"
 
+#include "archive/identify/timer_labels.h"
 #include "archive/identify/timer_matching.h"
 
 namespace {
@@ -22,15 +23,16 @@ bool labelled(uint8_t flags) {
     return mode == TIMER_LABEL_ALWAYS || mode == TIMER_LABEL_WITH_TEXT;
 }
 
-// A timer line that showed nothing moved the line if it wanted a label: one that is always wanted,
-// or one that wanted its text, when the text was there but the line doesn't place it. (A label
-// that starts left of the page isn't placed.) Whether the text was there can't be seen, so
+// A timer line that showed nothing moved the line if it wanted a label that starts left of the
+// page, and so wasn't placed: one that is always wanted, or one that wanted its text, when the
+// text was there but the line doesn't place it. Whether the text was there can't be seen, so
 // both may have happened.
 template <class MoveTo>
-Lines passed_timer_line(const Lines& lines, uint8_t flags, bool has_label, MoveTo move_to) {
-    const bool moves_without_text = has_label && (flags & TIMER_LABEL_MASK) == TIMER_LABEL_ALWAYS;
+Lines passed_timer_line(const Lines& lines, uint8_t flags, bool label_unseen, MoveTo move_to) {
+    const bool moves_without_text =
+        label_unseen && (flags & TIMER_LABEL_MASK) == TIMER_LABEL_ALWAYS;
     const bool text_would_show = (flags & TIMER_PLACES_TEXT) != 0;
-    const bool moves_with_text = has_label && labelled(flags);
+    const bool moves_with_text = label_unseen && labelled(flags);
     Lines out;
     for (const int y : lines) {
         add(out, moves_without_text ? move_to(y) : y);
@@ -47,14 +49,18 @@ Lines passed_over(const StudyRecord& record, size_t line, const Lines& lines) {
     if (record.head.record_type != STUDY_REC_TIMER) return lines;
     const auto timer = record.as<TimerRecord>();
     if (line == 0) {
-        return passed_timer_line(started(lines, timer.place_y), timer.timer_flags,
-                                 !timer.timer_label.empty(),
+        const bool label_unseen =
+            !timer.timer_label.empty() &&
+            label_may_start_off_page(timer.place_x, timer_own_label_width(timer));
+        return passed_timer_line(started(lines, timer.place_y), timer.timer_flags, label_unseen,
                                  [&](int) { return int{timer.place_y}; });
     }
     const TimerSiteBlock& site = timer.sites[line - 1];
     const bool stacked = (site.flags & TIMER_STACKED) != 0;
     // A site's label is made from its template even when that is empty.
-    return passed_timer_line(lines, site.flags, true,
+    const bool label_unseen =
+        label_may_start_off_page(site.x, timer_site_label_width(timer, line - 1));
+    return passed_timer_line(lines, site.flags, label_unseen,
                              [&](int y) { return stacked ? y + STACK_STEP : int{site.y}; });
 }
 

@@ -4,6 +4,7 @@
 
 #include "archive/identify/claims.h"
 #include "archive/identify/stacked_lines.h"
+#include "archive/identify/sure_texts.h"
 #include "archive/identify/timer_matching.h"
 
 namespace {
@@ -138,27 +139,32 @@ struct Taken {
     TextState before;
 };
 
-// Every item needs a part of its own. The first part that fits takes it, unless that leaves a
-// later item with none: the same text can fit the lines of several notes and timers, and only
+// Every item needs a part of its own, and a part that places a text whatever the tests held needs
+// one of the items. The first part that fits takes an item, unless that leaves a later item, or
+// such a part, with none: the same text can fit the lines of several notes and timers, and only
 // the items after it tell which one placed it. The tries are bounded, so that no page can keep
-// the search going for long.
+// the search going for long. A page without texts, as a report holds before its page is built,
+// fits any protocol.
 bool take_every_item(const std::vector<TextItem>& items, TextWalk& walk) {
     size_t tries = items.size() * walk.protocol.count * TIMER_LINES + MORE_TRIES;
     std::vector<Taken> taken;
     TextPart from;
-    while (taken.size() < items.size()) {
-        TextState before = walk.state;
-        if (const auto part = first_taker(from, items[taken.size()], walk, tries)) {
-            taken.push_back({*part, std::move(before)});
-            from = {};
-            continue;
+    while (true) {
+        if (taken.size() == items.size()) {
+            if (items.empty() || sure_texts_taken(walk.protocol, walk.state.claims)) return true;
+        } else {
+            TextState before = walk.state;
+            if (const auto part = first_taker(from, items[taken.size()], walk, tries)) {
+                taken.push_back({*part, std::move(before)});
+                from = {};
+                continue;
+            }
         }
         if (taken.empty() || tries == 0) return false;
         from = part_after(walk.protocol, taken.back().part);
         walk.state = std::move(taken.back().before);
         taken.pop_back();
     }
-    return true;
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include "archive/identify/timer_matching.h"
 
 #include "archive/identify/stacked_lines.h"
+#include "archive/identify/text_claims.h"
+#include "archive/identify/timer_labels.h"
 
 namespace {
-
-enum TimerClaims : Claim { TIME_SEEN = 0x01, LABEL_SEEN = 0x02 };
-constexpr int CLAIM_BITS_PER_LINE = 2;
 
 // A line of a timer: a time, and a label that ends where the time begins. Both are placed without
 // bit 7 of the line's attribute, which moves only the time.
@@ -38,14 +37,8 @@ bool label_may_stand_alone(const TimerLine& line) {
 }
 
 bool names_a_site(std::string_view label_template, std::string_view text) {
-    for (int side = 0; side <= SITE_SIDE_MASK; ++side) {
-        for (int segment = 0; segment <= SITE_SEGMENT_MASK; ++segment) {
-            if (timer_site_label(label_template, side << SITE_SIDE_SHIFT | segment) == text) {
-                return true;
-            }
-        }
-    }
-    return false;
+    const std::vector<std::string> labels = every_site_label(label_template);
+    return std::ranges::find(labels, text) != labels.end();
 }
 
 bool label_ends_at(const TimerLine& line, const TextItem& item, int x) {
@@ -96,9 +89,8 @@ bool line_takes(const ProtocolRecords& protocol, const TimerLine& line, const Te
 bool timer_line_takes(const ProtocolRecords& protocol, TextPart part, const TextItem& item,
                       Claim& claim, TextFlow& flow) {
     const auto timer = protocol.records[part.record].as<TimerRecord>();
-    const int shift = CLAIM_BITS_PER_LINE * part.line;
-    const Claim time_seen = TIME_SEEN << shift;
-    const Claim label_seen = LABEL_SEEN << shift;
+    const Claim time_seen = timer_time_claim(part.line);
+    const Claim label_seen = timer_label_claim(part.line);
     if (part.line == 0) {
         // An empty label of the timer's own is never placed.
         const uint8_t flags =

@@ -1,0 +1,75 @@
+#include "archive/identify/sure_texts.h"
+
+#include <algorithm>
+
+#include "archive/identify/text_claims.h"
+#include "archive/identify/timer_labels.h"
+
+namespace {
+
+// A condition that is a number and not zero: digits, with a point among them.
+bool always_holds(std::string_view condition) {
+    const bool number = !condition.empty() && std::ranges::all_of(condition, [](char c) {
+        return (c >= '0' && c <= '9') || c == '.';
+    });
+    return number && std::ranges::count(condition, '.') <= 1 &&
+           condition.find_first_of("123456789") != std::string_view::npos;
+}
+
+// A timer line's label, where it ends when the line places no time or a left-aligned one.
+struct LineLabel {
+    size_t line;
+    int x;
+    int widest;
+    uint8_t flags;
+    uint8_t attr;
+};
+
+// A label that is always wanted is placed, unless a time pushes it off the page; that time is then
+// placed instead, and either may have been taken for the other, which a label as short looks like.
+// A label that waits for the line's text follows a time that is placed; as a left-aligned time
+// leaves the label where it would be without one, the two can't be mistaken for each other.
+bool label_taken(const LineLabel& label, Claim claim) {
+    if (label_may_start_off_page(label.x, label.widest)) return true;
+    const bool time_taken = (claim & timer_time_claim(label.line)) != 0;
+    const bool label_taken = (claim & timer_label_claim(label.line)) != 0;
+    const int mode = label.flags & TIMER_LABEL_MASK;
+    const bool wanted_after_time = mode == TIMER_LABEL_ALWAYS || mode == TIMER_LABEL_WITH_TEXT;
+    const bool left_aligned = (label.attr & TIMER_ATTR_RIGHT_ALIGNED) == 0;
+    if (mode == TIMER_LABEL_ALWAYS && !time_taken && !label_taken) return false;
+    return !(time_taken && wanted_after_time && left_aligned && !label_taken);
+}
+
+bool timer_labels_taken(const TimerRecord& timer, Claim claim) {
+    // An empty label of the timer's own is never placed.
+    if (!timer.timer_label.empty() && !label_taken({0, timer.place_x, timer_own_label_width(timer),
+                                                    timer.timer_flags, timer.timer_attr},
+                                                   claim)) {
+        return false;
+    }
+    for (size_t site = 0; site < timer.sites.size(); ++site) {
+        const TimerSiteBlock& block = timer.sites[site];
+        const LineLabel label{site + 1, block.x, timer_site_label_width(timer, site), block.flags,
+                              timer.timer_site_attr};
+        if (!label_taken(label, claim)) return false;
+    }
+    return true;
+}
+
+bool record_texts_taken(const StudyRecord& record, Claim claim) {
+    switch (record.head.record_type) {
+    case STUDY_REC_TEXT:
+        return claim != 0 || !always_holds(record.as<TextRecord>().text_condition.view());
+    case STUDY_REC_TIMER: return timer_labels_taken(record.as<TimerRecord>(), claim);
+    default: return true;
+    }
+}
+
+}  // namespace
+
+bool sure_texts_taken(const ProtocolRecords& protocol, const Claims& claims) {
+    for (size_t index = 0; index < protocol.count; ++index) {
+        if (!record_texts_taken(protocol.records[index], claims[index])) return false;
+    }
+    return true;
+}
