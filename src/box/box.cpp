@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr Micros PATIENCE = 10 * SECOND;
+constexpr Micros PATIENCE = BOX_PATIENCE_SECONDS * SECOND;
 constexpr Micros WINDOW_INTERVAL = 10 * MILLISECOND;
 
 // Told to end, the box lets the program finish what it is doing, but not for ever.

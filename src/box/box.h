@@ -10,6 +10,10 @@
 constexpr int BOX_EXIT_TIMED_OUT = 124;
 constexpr int BOX_EXIT_ERROR = 125;
 
+// How long the box waits, on its clock, for a program that hasn't started or hasn't ended: from
+// its own start, and from a script's last line.
+constexpr int BOX_PATIENCE_SECONDS = 10;
+
 struct BoxOptions {
     std::map<char, std::string> drives;
     std::map<uint16_t, std::string> ttys;  // by port

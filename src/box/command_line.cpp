@@ -43,7 +43,13 @@ BoxOptions read_command_line(int argc, char** argv) {
 
     CLI::App app("Runs PROGRAM, by default STATION, on a stand-in for the station's PC.",
                  "stationbox");
-    app.footer("PROGRAM [ARG...] follows the options; what comes after PROGRAM is its own.");
+    app.footer(
+        "PROGRAM [ARG...] follows the options; what comes after PROGRAM is its own.\n\n"
+        "The box ends with PROGRAM's exit code; with " +
+        std::to_string(BOX_EXIT_TIMED_OUT) + " when PROGRAM still runs " +
+        std::to_string(BOX_PATIENCE_SECONDS) +
+        " s (on the box's clock)\nafter the script's last line; with " +
+        std::to_string(BOX_EXIT_ERROR) + " and one line for an error of its own.");
     app.prefix_command();
     app.add_option("--drive", drives, "The host folder of drive L; C is required")
         ->type_name("L=DIR")

@@ -37,7 +37,8 @@ TEST(WholeExam, ReportsTheIndicesOfThePressuresThatWereFiled) {
     EXPECT_TRUE(page.find("Ada Example"));
 
     EXPECT_THAT(station.list("C:\\DATA"), IsEmpty());
-    EXPECT_TRUE(station.screen("10-found.png").shows("Ada Example"));
+    EXPECT_TRUE(station.screen("09-report-index.png").shows("Ankle-brachial index"));
+    EXPECT_TRUE(station.screen("11-found.png").shows("Ada Example"));
 }
 
 TEST(SampleStudies, MarkAnAnkleBrachialIndexOnlyOutsideItsNormalRange) {

@@ -12,7 +12,7 @@ struct CuffCommands {
 struct ChannelCommands {
     LinkCommand gain_0, baseline, reset;
     LinkCommand select_ppg, select_refill, select_pulse, select_doppler, select_align;
-    LinkCommand set_14, set_17, set_18, set_20, set_21, set_22, set_23;
+    LinkCommand set_14, set_17, set_18, set_20, set_21, set_22, set_23;  // by channel code
     LinkCommand zero, span, target, limit;
     CuffCommands inflate, deflate;
 };

@@ -1,4 +1,9 @@
 // The instrument module's command bytes. From 0x80 up a command is followed by one parameter byte.
+//
+// A command whose effect inside the module isn't ours to know keeps a neutral name that carries a
+// number: LINK_CMD_01 and LINK_CMD_51 carry their byte, LINK_CMD_TUNE_3 to _5 too. A channel's
+// commands come in pairs, its channel code k giving 0x06 + k on the left and 0x1F + k on the right;
+// LINK_CMD_L_SET_14 to LINK_CMD_R_SET_23 carry that code, in decimal (LINK_CMD_L_SET_20 is 0x1A).
 #pragma once
 
 #include <cstdint>
@@ -7,8 +12,8 @@ constexpr uint8_t LINK_HAS_PARAMETER = 0x80;
 
 enum LinkCommand : uint8_t {
     LINK_CMD_STOP = 0x00,
-    LINK_CMD_01 = 0x01,
-    LINK_CMD_TUNE_3 = 0x03,
+    LINK_CMD_01 = 0x01,      // the last byte of the alignment set-up
+    LINK_CMD_TUNE_3 = 0x03,  // the Doppler frequency test's steps
     LINK_CMD_TUNE_4 = 0x04,
     LINK_CMD_TUNE_5 = 0x05,
 
@@ -16,16 +21,16 @@ enum LinkCommand : uint8_t {
     LINK_CMD_L_SEL_PPG = 0x11,
     LINK_CMD_L_SEL_REFILL = 0x12,
     LINK_CMD_L_SEL_PULSE = 0x13,
-    LINK_CMD_L_SET_14 = 0x14,
+    LINK_CMD_L_SET_14 = 0x14,  // code 14: joins the refill set-up of probe codes 11, 12
     LINK_CMD_L_SEL_DOPPLER = 0x15,
     LINK_CMD_L_SEL_ALIGN = 0x16,
-    LINK_CMD_L_SET_17 = 0x17,
-    LINK_CMD_L_SET_18 = 0x18,
+    LINK_CMD_L_SET_17 = 0x17,  // code 17: follows a pulse-volume, refill, Doppler, align select
+    LINK_CMD_L_SET_18 = 0x18,  // code 18: after a PPG select
     LINK_CMD_L_BASELINE = 0x99,
-    LINK_CMD_L_SET_20 = 0x1A,
-    LINK_CMD_L_SET_21 = 0x1B,
-    LINK_CMD_L_SET_22 = 0x1C,
-    LINK_CMD_L_SET_23 = 0x1D,
+    LINK_CMD_L_SET_20 = 0x1A,  // code 20: part of the cuff pressure set-up
+    LINK_CMD_L_SET_21 = 0x1B,  // code 21: after the cuff target
+    LINK_CMD_L_SET_22 = 0x1C,  // code 22: in place of 23 for inflate mode 2
+    LINK_CMD_L_SET_23 = 0x1D,  // code 23: before the cuff target
     LINK_CMD_L_TARGET = 0x9E,
 
     LINK_CMD_R_GAIN_0 = 0x1F,
@@ -47,7 +52,7 @@ enum LinkCommand : uint8_t {
     LINK_CMD_VOLUME_1 = 0x38,  // + level - 1
     LINK_CMD_VOLUME_OFF = 0x44,
     LINK_CMD_SPEED_0 = 0x47,  // + speed index
-    LINK_CMD_51 = 0x51,
+    LINK_CMD_51 = 0x51,       // the last byte of the cuff pressure set-up
     LINK_CMD_FW_LOAD = 0x52,
     LINK_CMD_FW_VERSION = 0x53,
 

@@ -21,6 +21,9 @@ File study_open(std::string_view file_name, const std::string& directory = STUDI
 // The records that follow the header, as far as they are read.
 int study_listed_records(const StudyHeaderRecord& header);
 
+// Whether a protocol of `size` bytes holds its first `records` records, the header among them.
+bool study_holds(uint64_t size, int records);
+
 // Record `number` of an open protocol, 0 being the header, or only its first `size` bytes, the
 // rest as a new record has them. None when they aren't all there.
 template <class Record = StudyRecord>

@@ -3,13 +3,13 @@
 #include "common/records/study_reader.h"
 
 std::optional<ProtocolPages> study_parse(std::span<const uint8_t> content) {
-    const int records_present = content.size() / STUDY_RECORD_SIZE;
-    if (records_present == 0) return std::nullopt;
-    const auto header = *study_record_in<StudyHeaderRecord>(content, 0);
-    const int count = study_listed_records(header);
-    if (records_present <= count || study_record_checksum_bad(header)) return std::nullopt;
+    const auto header = study_record_in<StudyHeaderRecord>(content, 0);
+    if (!header) return std::nullopt;
+    const int count = study_listed_records(*header);
+    if (!study_holds(content.size(), 1 + count) || study_record_checksum_bad(*header))
+        return std::nullopt;
 
-    ProtocolPages protocol{header.study_title.str()};
+    ProtocolPages protocol{header->study_title.str()};
     for (int number = 1; number <= count; ++number) {
         const auto record = *study_record_in(content, number);
         if (study_record_checksum_bad(record)) return std::nullopt;

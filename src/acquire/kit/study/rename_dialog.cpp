@@ -1,6 +1,7 @@
 #include "acquire/kit/study/rename_dialog.h"
 
 #include "common/gate/client.h"
+#include "common/records/study_reader.h"
 #include "common/ui/drawing.h"
 #include "common/ui/screen_kit.h"
 
@@ -48,10 +49,9 @@ void draw_choice(const StudyRun& run, const Choice& choice, Rect box) {
 }
 
 std::optional<Choice> read_choice(StudyRun& run, int record) {
-    RecordHead head;
-    run.protocol.seek(record * STUDY_RECORD_SIZE);
-    if (!run.protocol.read_exactly(bytes_of(head))) return std::nullopt;
-    return Choice{record, page_title(run, head).substr(0, LONGEST_NAME)};
+    const std::optional<RecordHead> head = study_read<RecordHead>(run.protocol, record);
+    if (!head) return std::nullopt;
+    return Choice{record, page_title(run, *head).substr(0, LONGEST_NAME)};
 }
 
 // None after Cancel, and when the protocol can't be read.

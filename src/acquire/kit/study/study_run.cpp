@@ -44,8 +44,7 @@ int run_protocol(StudyRun& run, const std::string& directory, const Page& page) 
     if (!run.protocol) return END_FAILED;
 
     Ending ending = END_FAILED;
-    const int64_t size = run.protocol.size();
-    if (size >= (run.first + run.count) * STUDY_RECORD_SIZE && svc_bind()) {
+    if (study_holds(run.protocol.size(), run.first + run.count) && svc_bind()) {
         link_send_command(LINK_CMD_STOP);
         svc_keyboard_hook();
         ending = turn_pages(run, page);
