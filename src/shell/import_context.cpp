@@ -54,12 +54,14 @@ int next_text(char* buffer) {
 int read_record(int number, char* buffer) {
     if (context.patient.name.empty()) return IMPORT_ABSENT;
     File file = File::open(in_import_directory(IMPORT_FILE));
-    if (!file) return IMPORT_ABSENT;
+    if (!file) return file.status() == FileStatus::not_found ? IMPORT_ABSENT : IMPORT_UNREADABLE;
     file.seek((number - 1) * IMPORT_RECORD_SIZE);
     context.continue_at = 0;
-    if (file.read_exactly(bytes_of(context.record))) return next_text(buffer);
+    const std::optional<size_t> count = file.read(bytes_of(context.record));
+    if (count == sizeof context.record) return next_text(buffer);
     context.record = {};
-    return IMPORT_FAULTY;
+    // A file that ends before the record simply doesn't have it.
+    return count ? IMPORT_FAULTY : IMPORT_UNREADABLE;
 }
 
 int load() {

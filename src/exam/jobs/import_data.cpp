@@ -10,13 +10,29 @@ std::string import_text(int operation) {
     return svc_import_export(operation, text) < 0 ? "" : text.data();
 }
 
+// A file that fails to read may well read at the next try.
+constexpr int RECORD_READ_TRIES = 3;
+
+// A record that the file doesn't reach is one that the import program didn't give.
+std::optional<std::string> record_text(int record) {
+    ImportText text{};
+    int result = IMPORT_UNREADABLE;
+    for (int tries = 0; result == IMPORT_UNREADABLE && tries < RECORD_READ_TRIES; ++tries)
+        result = svc_import_export(record, text);
+    if (result == IMPORT_UNREADABLE) return std::nullopt;
+    return result < 0 ? "" : text.data();
+}
+
 }  // namespace
 
 std::optional<ImportedFields> import_fields() {
     if (svc_import_export(IMPX_QUERY) < 0) return std::nullopt;
     ImportedFields imported{import_text(IMPX_GET_NAME), import_text(IMPX_GET_ID)};
-    for (int field = 0; field < PATIENT_FIELDS; ++field)
-        imported.records[field] = import_text(field + 1);
+    for (int field = 0; field < PATIENT_FIELDS; ++field) {
+        const std::optional<std::string> text = record_text(field + 1);
+        imported.records[field] = text.value_or("");
+        imported.whole = imported.whole && text.has_value();
+    }
     return imported;
 }
 
