@@ -27,7 +27,7 @@ constexpr int IMPORT_FAULTY = -2;
 // A restore that failed: nothing is loaded, and the import directory may still hold files that
 // aren't the exam's, or parts of them.
 constexpr int IMPORT_UNRESTORED = -3;
-// A record that is there in the file, but couldn't be read.
+// A record that is there in the file, but couldn't be read, even when tried again.
 constexpr int IMPORT_UNREADABLE = -4;
 
 // What an operation that gives a text needs for it.

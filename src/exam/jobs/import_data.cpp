@@ -10,15 +10,10 @@ std::string import_text(int operation) {
     return svc_import_export(operation, text) < 0 ? "" : text.data();
 }
 
-// A file that fails to read may well read at the next try.
-constexpr int RECORD_READ_TRIES = 3;
-
 // A record that the file doesn't reach is one that the import program didn't give.
 std::optional<std::string> record_text(int record) {
     ImportText text{};
-    int result = IMPORT_UNREADABLE;
-    for (int tries = 0; result == IMPORT_UNREADABLE && tries < RECORD_READ_TRIES; ++tries)
-        result = svc_import_export(record, text);
+    const int result = svc_import_export(record, text);
     if (result == IMPORT_UNREADABLE) return std::nullopt;
     return result < 0 ? "" : text.data();
 }
