@@ -235,9 +235,15 @@ void Trial::keep_track(FileOperation operation, std::string_view path) {
     }
 }
 
+// A test whose report is gone is of an exam that left, and only waits for the sweep of the data
+// directory.
 void Trial::note_what_is_filed() const {
-    for (const std::string& name : station_->list(DATA_DIR_PATH)) {
-        if (is_test_name(name))
+    const std::vector<std::string> names = station_->list(DATA_DIR_PATH);
+    const auto has_report = [&](const std::string& test) {
+        return std::ranges::find(names, exam_of(test) + ".PDF") != names.end();
+    };
+    for (const std::string& name : names) {
+        if (is_test_name(name) && has_report(name))
             fs::copy_file(station_->host(std::string(DATA_DIR_PATH) + '\\' + name),
                           filed() + '/' + name, fs::copy_options::overwrite_existing);
     }
