@@ -1,5 +1,6 @@
-// Any report against any protocol. The input is a list of changes to a report and a protocol that
-// match, so that the fuzzer starts inside the matchers and not in front of the magic.
+// Any report against any protocol. The input picks a report of the sample that PAGEGEN built from
+// its protocol, and lists changes to the two, so that the fuzzer starts inside the matchers and
+// not in front of the magic.
 
 #include "archive/identify/identify.h"
 
@@ -8,10 +9,12 @@
 
 #include "archive/identify/text_matching.h"
 #include "common/records/menu_tree.h"
+#include "inputs.h"
 #include "platform/files.h"
 #include "sample/installation.h"
 #include "sample/menu_builder.h"
 #include "sample/protocol_builder.h"
+#include "seeds/exams.h"
 
 namespace {
 
@@ -27,51 +30,50 @@ struct Change {
     uint8_t value = 0;
 };
 
+// The report's samples and marks are left out of the changes: identifying looks at neither.
+struct Pair {
+    Bytes report;
+    Bytes protocol;
+    Bytes samples;
+
+    Bytes whole_report() const {
+        using namespace report_input;
+        if (report.size() < SAMPLES_AT) return report;
+        Bytes whole(report.begin(), report.begin() + SAMPLES_AT);
+        whole.insert(whole.end(), samples.begin(), samples.end());
+        whole.insert(whole.end(), report.begin() + SAMPLES_AT, report.end());
+        return whole;
+    }
+};
+
+Pair pair_of(const Bytes& report, Bytes protocol) {
+    using namespace report_input;
+    const auto samples = std::span(report).subspan(SAMPLES_AT, SAMPLE_AREA);
+    Bytes rest(report.begin(), report.begin() + SAMPLES_AT);
+    rest.insert(rest.end(), report.begin() + SAMPLES_AT + SAMPLE_AREA, report.end());
+    return {std::move(rest), std::move(protocol), {samples.begin(), samples.end()}};
+}
+
+// Each protocol of the sample, with the report of an exam taken on it. The menu then holds one
+// study, whose protocol each input writes.
 struct Drive {
-    std::string folder = std::filesystem::temp_directory_path() / "station-XXXXXX";
+    std::string folder =
+        std::filesystem::exists("/dev/shm") ? "/dev/shm/identify-XXXXXX" : "/tmp/identify-XXXXXX";
+    std::vector<Pair> pairs;
 
     Drive() {
-        if (mkdtemp(folder.data()) == nullptr || !install_bare_station(folder)) std::abort();
+        if (mkdtemp(folder.data()) == nullptr || !install_sample(folder)) std::abort();
+        int number = 0;
+        for (Bytes& protocol : seed_protocols()) {
+            const Bytes report = built_report(++number);
+            if (report.size() < sizeof(ReportHeader)) std::abort();
+            pairs.push_back(pair_of(report, std::move(protocol)));
+        }
         File::create(MENU_TREE_PATH)
             .write(menu_file_bytes(submenu("", {study_entry("", PROTOCOL)})));
     }
     ~Drive() { std::filesystem::remove_all(folder); }
 };
-
-Bytes matching_protocol() {
-    const TimerSiteBlock site = {.flags = TIMER_PLACES_TEXT | TIMER_LABEL_ALWAYS};
-    ProtocolBuilder protocol("");
-    protocol.add("",
-                 PairVolumeRecord{.place = {'A', 1}, .settings = {.waveform = {0, 0, "\x09\x0A"}}});
-    protocol.add("", RefillRecord{.place = {'B', 1}, .waveform = {0, 0, "\x0B\x09"}});
-    protocol.add("", DopplerRecord{.place = {'C', 1}, .waveform = {0, 0, "\x0D\x09"}});
-    protocol.add("", SoloCuffRecord{.place = {'A', 1}});
-    protocol.add("", TextRecord{});
-    protocol.add("", HeatRecord{});
-    protocol.add("", TimerRecord{.timer_flags = site.flags, .sites = {site, site}});
-    protocol.add("", NoteRecord{});
-    protocol.add("", GraphicRecord{});
-    protocol.add("", LinesRecord{});
-    protocol.add_page_header({});
-    return protocol.bytes();
-}
-
-// The sections lie in the zeros after the header.
-Bytes matching_report() {
-    ReportHeader header{.magic = REPORT_MAGIC,
-                        .channels = {{{1}, {1}, {1}}},
-                        .value_labels = {{{1}}},
-                        .text_index_offset = REPORT_HEADER_SIZE,
-                        .text_count = 8,
-                        .graphic_index_offset = REPORT_HEADER_SIZE + 200,
-                        .graphic_count = 1,
-                        .line_chain_offset = REPORT_HEADER_SIZE + 300};
-    Bytes report(REPORT_HEADER_SIZE + 400);
-    std::ranges::copy(bytes_of(header), report.begin());
-    const LineBlockHeader lines = {LINE_BLOCK_LINES, 0, 2, header.line_chain_offset};
-    std::ranges::copy(bytes_of(lines), &report[header.line_chain_offset]);
-    return report;
-}
 
 void make_change(const Change& change, Bytes& file) {
     if (file.empty()) return;
@@ -87,20 +89,21 @@ void make_change(const Change& change, Bytes& file) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const Drive drive;
-    Bytes content = matching_report();
-    Bytes protocol = matching_protocol();
-    for (size_t at = 0; at + sizeof(Change) <= size; at += sizeof(Change)) {
+    if (size == 0) return 0;
+    Pair pair = drive.pairs[data[0] % drive.pairs.size()];
+    for (size_t at = 1; at + sizeof(Change) <= size; at += sizeof(Change)) {
         Change change;
         std::copy_n(data + at, sizeof(Change), bytes_of(change).begin());
-        make_change(change, change.kind % 2 == 0 ? content : protocol);
+        make_change(change, change.kind % 2 == 0 ? pair.report : pair.protocol);
     }
-    File::create(protocol_path(PROTOCOL)).write(protocol);
+    File::create(protocol_path(PROTOCOL)).write(pair.protocol);
 
-    const std::optional<ArchivedReport> report = archived_report_parse(content);
+    const std::optional<ArchivedReport> report = archived_report_parse(pair.whole_report());
     if (!report) return 0;
     StudyCatalog catalog;
     const std::optional<int> study = identified_study_number(*report, catalog);
-    if (!study || (size == 0 && study != PROTOCOL)) std::abort();
+    // Unchanged, the report is known for its protocol's.
+    if (!study || (size < 1 + sizeof(Change) && study != PROTOCOL)) std::abort();
 
     const ProtocolRecords& loaded = *catalog.studies.at(0).protocol;
     for (const FoundNote& note : ident_find_notes(*report, loaded)) {
