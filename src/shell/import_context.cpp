@@ -88,7 +88,7 @@ int load() {
 int forget(int result) {
     context.patient = {};
     const bool import_gone = gone(IMPORT_FILE);
-    return gone(EXPORT_FILE) && import_gone ? result : IMPORT_UNRESTORED;
+    return gone(EXPORT_FILE) && import_gone ? result : IMPORT_LEFT_OVER;
 }
 
 // Too short to load, as opposed to unread for a passing fault.
@@ -100,21 +100,24 @@ bool is_short(std::string_view name) {
 // The exam's own exchange files take the place of the last ones, or none do: whatever is left
 // there may be another patient's, and must never be taken for this exam's. An exam whose import
 // is missing or too short to load is left with none, and the result says which.
+//
+// The last ones go first and IMPORT.DAT comes last, so that a restore cut short leaves no
+// IMPORT.DAT beside another exam's EXPORT.DAT for the next start to load.
 int restore(std::string_view exam_file) {
     const size_t dot = exam_file.find('.');
     const std::string stem =
         settings.setup.data_dir.str() +
         std::string(dot == std::string_view::npos ? exam_file : exam_file.substr(0, dot + 1));
+    if (!gone(IMPORT_FILE) || !gone(EXPORT_FILE)) return forget(IMPORT_LEFT_OVER);
+    const FileStatus exported = copy_file_blocks(stem + "exp", in_import_directory(EXPORT_FILE));
+    if (exported != FileStatus::ok && exported != FileStatus::not_found)
+        return forget(IMPORT_LEFT_OVER);
     const FileStatus imported = copy_file_blocks(stem + "imp", in_import_directory(IMPORT_FILE));
     if (imported != FileStatus::ok)
-        return forget(imported == FileStatus::not_found ? IMPORT_ABSENT : IMPORT_UNRESTORED);
-    const FileStatus exported = copy_file_blocks(stem + "exp", in_import_directory(EXPORT_FILE));
-    const bool exchange_whole =
-        exported == FileStatus::ok || (exported == FileStatus::not_found && gone(EXPORT_FILE));
-    if (!exchange_whole) return forget(IMPORT_UNRESTORED);
+        return forget(imported == FileStatus::not_found ? IMPORT_ABSENT : IMPORT_LEFT_OVER);
     const int loaded = load();
     if (loaded == 0) return 0;
-    return forget(is_short(IMPORT_FILE) ? IMPORT_FAULTY : IMPORT_UNRESTORED);
+    return forget(is_short(IMPORT_FILE) ? IMPORT_FAULTY : IMPORT_LEFT_OVER);
 }
 
 // An exam keeps the exchange files it was entered with. A copy that fails is said, since the exam
@@ -128,9 +131,12 @@ int save(int operation, std::string_view target) {
     return kept ? 0 : IMPORT_FAULTY;
 }
 
+// Only what the program writes in this run is the new patient's: exchange files that stood there
+// before are another patient's, or may be, whatever the program leaves of them.
 int run_control() {
     const SetupBlock& setup = settings.setup;
     temp_directory_clear(print_queue());
+    if (!gone(IMPORT_FILE) || !gone(EXPORT_FILE)) return IMPORT_LEFT_OVER;
     const SpawnResult result = launch_with_window_mode(
         {setup.patient_import_control.str(), setup.patient_import_path.str(),
          std::to_string(setup.patient_import_code), '"' + setup.patient_import_text.str() + '"'});
@@ -152,10 +158,11 @@ int without_given_text(int operation, char* buffer) {
         if (buffer == nullptr) return IMPORT_ABSENT;
         give_text((operation == IMPX_GET_NAME ? patient.name : patient.id).view(), buffer);
         return 0;
-    case IMPX_CLEAR:
-        directory_clear(in_import_directory(""));
+    case IMPX_CLEAR: {
+        const bool emptied = directory_clear(in_import_directory(""));
         context.patient.name = {};
-        return 0;
+        return emptied ? 0 : IMPORT_LEFT_OVER;
+    }
     case IMPX_QUERY:
         return !patient.name.empty() && File::open(in_import_directory(IMPORT_FILE))
                    ? 0

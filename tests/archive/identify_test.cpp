@@ -3,20 +3,15 @@
 #include <gmock/gmock.h>
 
 #include "archive/identify/title_test.h"
+#include "built_reports.h"
 #include "common/records/menu_tree.h"
 #include "report_bytes.h"
 #include "sample/studies/studies.h"
-#include "test_studies.h"
 
 namespace {
 
 constexpr int DECOY = 7;
 const std::string REPORT = "C:\\ARCHIVE\\1";
-
-std::optional<int> identified(const Bytes& report) {
-    StudyCatalog catalog;
-    return identified_study_number(archived_report_parse(report).value(), catalog);
-}
 
 // Whether a protocol of these records, alone in the menu, is found for the report.
 template <class... Records>
@@ -86,7 +81,7 @@ TEST(Identification, TellsProtocolsApartByWhatTheyFixOnThePage) {
           {3, 32, 1}, {3, 34, 1}, {3, 36, 1}, {3, 37, 1},          // heat
           {4, 32, 1}, {4, 34, 1}, {4, 36, 0x80}, {4, 68, 2},  // timer
           {5, 32, 1}, {5, 34, 1}, {5, 37, 1}, {5, 38, 1}, {5, 120, 1},  // notes
-          {6, 36, 4}, {6, 119, 1}, {7, 120, 1}, {7, 36, 3, false}}}};
+          {6, 36, 4}, {6, 119, 1, false}, {7, 120, 1}, {7, 36, 3, false}}}};
     // clang-format on
 
     Station station;
@@ -140,15 +135,16 @@ TEST(Identification, TimerLinesAreKnownByTheirPlaceAndOrder) {
         {ALWAYS, 0, {{750, 100, 1, "Walk "}}, false},
         {TIME, TIMER_STACKED | TIME | WITH_TEXT, {result, site_time, site_label}, true},
         {TIME, TIMER_STACKED | TIME, {result, site_time, site_label}, false},
-        {TIME, TIMER_STACKED | TIME, {site_time}, false},
+        {TIME, TIMER_STACKED | TIME, {site_time}, true},  // stacked below the timer's own line
         {TIME, TIME, {result, site_time}, false},
         {TIME, TIME, {{375, 100, 1, "01:30"}}, true},
         {TIME, TIME, {{375, 100, 0, "01:30"}}, false},
         {ALWAYS, TIMER_STACKED | TIME | ALWAYS, {label, {400, 150, 1, "CALF"}}, true},
         {ALWAYS, TIMER_STACKED | TIME | ALWAYS, {label, site_label}, false},
         {ALWAYS, TIMER_STACKED | TIME | WITH_TEXT, {label, site_label}, false},
-        {0, WITH_TEXT, {{499, 100, 1, "CALF"}}, true},
-        {0, WITH_TEXT, {{500, 100, 1, "CALF"}}, false},
+        {0, WITH_TEXT, {{400, 100, 1, "CALF"}}, true},
+        {0, WITH_TEXT, {{399, 100, 1, "CALF"}}, false},
+        {0, WITH_TEXT, {{400, 100, 1, "CALVES"}}, false},
     };
     for (const auto& entry : cases) {
         const TimerRecord timer{.place_x = 900,
@@ -156,7 +152,7 @@ TEST(Identification, TimerLinesAreKnownByTheirPlaceAndOrder) {
                                 .timer_label = "Walk ",
                                 .timer_flags = entry.flags,
                                 .timer_site_attr = TIMER_ATTR_RIGHT_ALIGNED | 1,
-                                .sites = {{{entry.site_flags, 500, 100}}}};
+                                .sites = {{{entry.site_flags, 500, 100, "\x10"}}}};
         EXPECT_EQ(recognised(report_bytes({}, entry.texts), timer), entry.fits) << &entry - cases;
     }
 }

@@ -26,6 +26,13 @@ protected:
         });
     }
 
+    // In a child: the last patient's exchange files, loaded.
+    void load_last_patient() const {
+        station.write_text("C:\\IN\\IMPORT.DAT", import_file({"LAST", "", ""}));
+        station.write_text("C:\\IN\\EXPORT.DAT", "of the last patient");
+        EXPECT_EQ(svc_import_export(IMPX_LOAD), 0);
+    }
+
     Station station;
 };
 
@@ -90,7 +97,7 @@ TEST_F(Import, RestoringAnExamLeavesNothingOfTheLastPatient) {
 
         {
             const FileFault fault(fail_every(FileOperation::read, "12.imp"));
-            EXPECT_EQ(svc_import_export(IMPX_RESTORE, "12.PDF"), IMPORT_UNRESTORED);
+            EXPECT_EQ(svc_import_export(IMPX_RESTORE, "12.PDF"), IMPORT_LEFT_OVER);
             EXPECT_EQ(svc_import_export(IMPX_QUERY), -1);
         }
 
@@ -105,9 +112,7 @@ TEST_F(Import, RestoringAnExamLeavesNothingOfTheLastPatient) {
 TEST_F(Import, NoRestoreTakesWhatAFailedClearLeft) {
     station.run_child("", [&] {
         const auto leave_last_patient = [&] {
-            station.write_text("C:\\IN\\IMPORT.DAT", import_file({"LAST", "", ""}));
-            station.write_text("C:\\IN\\EXPORT.DAT", "of the last patient");
-            EXPECT_EQ(svc_import_export(IMPX_LOAD), 0);
+            load_last_patient();
             const FileFault fault(fail_every(FileOperation::remove, ".DAT"));
             svc_import_export(IMPX_CLEAR);
         };
@@ -125,8 +130,34 @@ TEST_F(Import, NoRestoreTakesWhatAFailedClearLeft) {
             const FileFault fault([&](FileOperation operation, std::string_view path) {
                 return stays(operation, path) || unread(operation, path);
             });
-            EXPECT_EQ(svc_import_export(IMPX_RESTORE, "12.PDF"), IMPORT_UNRESTORED) << left;
+            EXPECT_EQ(svc_import_export(IMPX_RESTORE, "12.PDF"), IMPORT_LEFT_OVER) << left;
             EXPECT_EQ(svc_import_export(IMPX_QUERY), IMPORT_ABSENT) << left;
+        }
+    });
+}
+
+// Neither a clear nor an import run may pass over another patient's exchange files in silence.
+TEST_F(Import, WhatCannotBeRemovedIsSaid) {
+    station.run_child("", [&] {
+        const std::vector<FileFaultHook> faults = {
+            fail_every(FileOperation::remove, "EXPORT.DAT"),
+            fail_every(FileOperation::remove, "IMPORT.DAT"),
+            fail_every(FileOperation::search, "IN\\"),
+        };
+        for (const FileFaultHook& hook : faults) {
+            load_last_patient();
+            const FileFault fault(hook);
+            EXPECT_EQ(svc_import_export(IMPX_CLEAR), IMPORT_LEFT_OVER);
+            EXPECT_EQ(svc_import_export(IMPX_QUERY), IMPORT_ABSENT);
+        }
+        load_last_patient();
+        EXPECT_EQ(svc_import_export(IMPX_CLEAR), 0);
+        EXPECT_THAT(station.list("C:\\IN"), IsEmpty());
+
+        for (const char* left : {"IMPORT.DAT", "EXPORT.DAT"}) {
+            load_last_patient();
+            const FileFault fault(fail_every(FileOperation::remove, left));
+            EXPECT_EQ(svc_import_export(IMPX_RUN_CONTROL), IMPORT_LEFT_OVER) << left;
         }
     });
 }

@@ -3,8 +3,9 @@
 
 #include "common/records/study_file.h"
 
-// A byte for each record, in which it notes what it has taken; 0 while it is free.
-using Claims = std::array<uint8_t, STUDY_MAX_RECORDS>;
+// Bits in which a record notes what it has taken; 0 while it is free.
+using Claim = uint16_t;
+using Claims = std::array<Claim, STUDY_MAX_RECORDS>;
 
 inline bool agree_in(uint8_t bits, uint8_t a, uint8_t b) {
     return ((a ^ b) & bits) == 0;

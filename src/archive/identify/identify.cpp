@@ -8,7 +8,7 @@
 
 namespace {
 
-bool matches(const ArchivedReport& report, const ProtocolRecords& protocol, TextFlow& flow,
+bool matches(const ArchivedReport& report, const ProtocolRecords& protocol,
              Diagnostics diagnostics) {
     const auto section = [&](const char* name, bool matched) {
         if (matched && diagnostics == Diagnostics::on) {
@@ -21,7 +21,7 @@ bool matches(const ArchivedReport& report, const ProtocolRecords& protocol, Text
            section("Pressures", ident_match_pressures(report, protocol)) &&
            section("Lines", ident_match_lines(report, protocol)) &&
            section("Graphics", ident_match_graphics(report, protocol)) &&
-           section("Text", ident_match_text(report, protocol, flow));
+           section("Text", ident_match_text(report, protocol));
 }
 
 }  // namespace
@@ -30,13 +30,11 @@ KeeperResult identify_study(const ArchivedReport& report, StudyCatalog& catalog,
                             Diagnostics diagnostics) {
     if (!ident_load_menu(catalog)) return KEEPER_BAD_FILE;
     int number = 0;
-    TextFlow flow;
     for (CatalogStudy& study : catalog.studies) {
         if (!catalog_load_study(study)) return KEEPER_OUT_OF_MEMORY;
         // The missing protocol may be the one, so a later match would prove nothing.
         if (study.load == ProtocolLoad::missing) break;
-        if (study.load == ProtocolLoad::loaded &&
-            matches(report, *study.protocol, flow, diagnostics)) {
+        if (study.load == ProtocolLoad::loaded && matches(report, *study.protocol, diagnostics)) {
             number = leading_number(study.file_name);
             break;
         }

@@ -54,7 +54,7 @@ bool ident_match_value_label(const ValueLabel& label, const StudyRecord& record)
 }
 
 // A line's ends, width and colour are formulas; only its window and its markers are fixed.
-bool ident_match_line(const LineRecord& line, const StudyRecord& record, uint8_t& claim) {
+bool ident_match_line(const LineRecord& line, const StudyRecord& record, Claim& claim) {
     if (record.head.record_type != STUDY_REC_LINES || claim == BOTH_LINES) return false;
     const auto takes = [&](const LineSpec& spec, LineClaims which) {
         if (!same(spec.clip, line.clip) || spec.end_markers != line.end_markers) return false;

@@ -1,6 +1,9 @@
 #include "archive/identify/text_matching.h"
 
+#include <optional>
+
 #include "archive/identify/claims.h"
+#include "archive/identify/stacked_lines.h"
 #include "archive/identify/timer_matching.h"
 
 namespace {
@@ -8,101 +11,172 @@ namespace {
 // The colour of these texts is a formula's.
 constexpr uint8_t FIXED_ATTR_BITS = TEXT_CLASS_MASK | TEXT_BOLD | TEXT_UNDERLINE;
 
+enum NoteClaims : Claim { NOTE_VALUE_SEEN = 0x01, NOTE_LABEL_SEEN = 0x02 };
+
 enum class NoteLine : bool { own, any };
 
-// The walk through a report's texts under one protocol.
-struct TextWalk {
-    const ProtocolRecords& protocol;
-    TextFlow& flow;
-    NoteLine note_line;
+// How many tries the search for the parts of a page may spend beyond one for each item and part.
+constexpr size_t MORE_TRIES = 1 << 16;
+
+// What the texts matched so far have handed out.
+struct TextState {
+    TextFlow flow;
     Claims claims{};
     std::vector<FoundNote> notes;
 };
 
-bool field_takes(const TextRecord& field, const TextItem& item, uint8_t& claim, TextFlow& flow) {
+// The walk through a report's texts under one protocol.
+struct TextWalk {
+    const ProtocolRecords& protocol;
+    NoteLine note_line;
+    bool collects_notes;
+    TextState state;
+};
+
+bool field_takes(const TextRecord& field, const TextItem& item, Claim& claim) {
     const bool takes = item.y == field.place_y &&
                        agree_in(FIXED_ATTR_BITS, item.attr, field.text_attr) &&
                        aligned_at(item, field.place_x, field.text_align) &&
                        (field.text_mode != 0 || field.text_value.view().starts_with(item.text));
-    if (!takes) return false;
-    claim = 1;
-    flow.last_y = item.y;
-    return true;
-}
-
-bool heat_takes(const HeatRecord& heat, const TextItem& item, uint8_t& claim) {
-    const bool left = (heat.heat_flags & HEAT_LEFT_ALIGNED) != 0;
-    const bool takes = item.y == heat.place_y &&
-                       agree_in(FIXED_ATTR_BITS, item.attr, heat.heat_attr) &&
-                       aligned_at(item, heat.place_x, left ? TextAlign::left : TextAlign::right);
     if (takes) claim = 1;
     return takes;
 }
 
-bool is_note_label(const NoteRecord& note, const TextItem& item) {
-    return item.x + NOTE_LABEL_CHAR_WIDTH * std::ssize(item.text) == note.place_x &&
-           item.attr == note.note_label_attr && note.note_label.view().starts_with(item.text);
+// Unlike a text field's, a left-aligned reading stays on the page.
+bool heat_takes(const HeatRecord& heat, const TextItem& item, Claim& claim) {
+    const bool left = (heat.heat_flags & HEAT_LEFT_ALIGNED) != 0;
+    const bool takes = (heat.heat_flags & HEAT_NO_TEXT) == 0 && item.y == heat.place_y &&
+                       agree_in(FIXED_ATTR_BITS, item.attr, heat.heat_attr) &&
+                       (left ? item.x == std::max<int>(heat.place_x, 0)
+                             : aligned_at(item, heat.place_x, TextAlign::right));
+    if (takes) claim = 1;
+    return takes;
 }
 
-bool note_takes(const NoteRecord& note, int record, const TextItem& item, uint8_t& claim,
-                TextWalk& walk) {
-    TextFlow& flow = walk.flow;
-    const bool stacked = (note.note_flags & NOTE_STACKED) != 0;
-    const bool on_its_line = walk.note_line == NoteLine::any || item.y == note.place_y ||
-                             (stacked && flow.on_next_line(item));
-    if (!on_its_line) return false;
+// A label ends where its note's text begins, whatever its font, unless it would start left of
+// the page.
+bool is_note_label(const NoteRecord& note, const TextItem& item) {
+    const int width = NOTE_LABEL_CHAR_WIDTH * std::ssize(item.text);
+    return ends_at(item.x, width, note.place_x) && item.attr == note.note_label_attr &&
+           note.note_label.view().starts_with(item.text);
+}
 
-    if (is_note_label(note, item)) {
-        flow.begin_note(item, record);
-        if (note.note_keep_line == 0) flow.last_y = item.y;
+bool on_note_line(const NoteRecord& note, TextPart part, const TextItem& item,
+                  const TextWalk& walk) {
+    if (walk.note_line == NoteLine::any) return true;
+    if ((note.note_flags & NOTE_STACKED) == 0) return item.y == note.place_y;
+    return stacked_below(lines_before(walk.protocol, walk.state.flow, part), item.y);
+}
+
+bool note_takes(const NoteRecord& note, size_t index, const TextItem& item, Claim& claim,
+                TextWalk& walk) {
+    if ((claim & NOTE_VALUE_SEEN) != 0) return false;
+    TextFlow& flow = walk.state.flow;
+    const TextPart part{index};
+    const auto take_value = [&] {
+        if (walk.collects_notes) walk.state.notes.push_back({int(index) + 1, item.text});
+        claim |= NOTE_VALUE_SEEN;
         return true;
-    }
-    if (item.x != note.place_x || item.attr != note.note_text_attr) return false;
+    };
+    const bool is_value =
+        item.x == std::max<int>(note.place_x, 0) && item.attr == note.note_text_attr;
+    // Its value follows its label, on the label's line.
+    if (is_value && flow.continues_note(item, part)) return take_value();
+
+    const bool may_be_label = (claim & NOTE_LABEL_SEEN) == 0 && is_note_label(note, item);
     const bool unlabelled =
         (note.note_flags & NOTE_MODE_MASK) == NOTE_TEXT_ONLY || note.note_label.empty();
-    if (!unlabelled && !flow.continues_note(item, record)) return false;
-    walk.notes.push_back({record, item.text});
-    flow.last_y = item.y;
-    claim = 1;
-    return true;
+    if (!(may_be_label || (is_value && unlabelled)) || !on_note_line(note, part, item, walk)) {
+        return false;
+    }
+    if (may_be_label) {
+        flow.begin_note(item, part);
+        line_reached(walk.protocol, flow, part, item.y);
+        claim |= NOTE_LABEL_SEEN;
+        return true;
+    }
+    line_reached(walk.protocol, flow, part, item.y);
+    return take_value();
 }
 
-bool record_takes(size_t index, const TextItem& item, TextWalk& walk) {
-    const StudyRecord& record = walk.protocol.records[index];
-    const int number = index + 1;
-    uint8_t& claim = walk.claims[index];
-    if (record.head.record_type == STUDY_REC_TIMER) {
-        return timer_takes(record.as<TimerRecord>(), number, item, claim, walk.flow);
-    }
-    if (claim != 0) return false;
-    switch (record.head.record_type) {
-    case STUDY_REC_TEXT: return field_takes(record.as<TextRecord>(), item, claim, walk.flow);
-    case STUDY_REC_NOTE: return note_takes(record.as<NoteRecord>(), number, item, claim, walk);
-    case STUDY_REC_HEAT: return heat_takes(record.as<HeatRecord>(), item, claim);
+// Notes and timers place their lines in the order of their parts, so on their own lines no part
+// places a text after a later one has. Notes that may stand anywhere may stand in any order too.
+bool in_order(TextPart part, const TextWalk& walk) {
+    return walk.note_line == NoteLine::any ||
+           !(part_after(walk.protocol, part) < walk.state.flow.next);
+}
+
+bool part_takes(TextPart part, const TextItem& item, TextWalk& walk) {
+    const StudyRecord& record = walk.protocol.records[part.record];
+    Claim& claim = walk.state.claims[part.record];
+    const StudyRecordType type = record.head.record_type;
+    if ((type == STUDY_REC_TIMER || type == STUDY_REC_NOTE) && !in_order(part, walk)) return false;
+    switch (type) {
+    case STUDY_REC_TIMER:
+        return timer_line_takes(walk.protocol, part, item, claim, walk.state.flow);
+    case STUDY_REC_NOTE: return note_takes(record.as<NoteRecord>(), part.record, item, claim, walk);
+    case STUDY_REC_TEXT: return claim == 0 && field_takes(record.as<TextRecord>(), item, claim);
+    case STUDY_REC_HEAT: return claim == 0 && heat_takes(record.as<HeatRecord>(), item, claim);
     default: return false;
     }
 }
 
-bool ident_match_text_item(const TextItem& item, TextWalk& walk) {
-    for (size_t index = 0; index < walk.protocol.count; ++index) {
-        if (record_takes(index, item, walk)) return true;
+// The first part from `from` on that takes the item. One that doesn't leaves the walk as it was.
+std::optional<TextPart> first_taker(TextPart from, const TextItem& item, TextWalk& walk,
+                                    size_t& tries) {
+    for (TextPart part = from; part.record < walk.protocol.count;
+         part = part_after(walk.protocol, part)) {
+        if (tries == 0) return std::nullopt;
+        --tries;
+        if (part_takes(part, item, walk)) return part;
     }
-    return false;
+    return std::nullopt;
+}
+
+struct Taken {
+    TextPart part;
+    TextState before;
+};
+
+// Every item needs a part of its own. The first part that fits takes it, unless that leaves a
+// later item with none: the same text can fit the lines of several notes and timers, and only
+// the items after it tell which one placed it. The tries are bounded, so that no page can keep
+// the search going for long.
+bool take_every_item(const std::vector<TextItem>& items, TextWalk& walk) {
+    size_t tries = items.size() * walk.protocol.count * TIMER_LINES + MORE_TRIES;
+    std::vector<Taken> taken;
+    TextPart from;
+    while (taken.size() < items.size()) {
+        TextState before = walk.state;
+        if (const auto part = first_taker(from, items[taken.size()], walk, tries)) {
+            taken.push_back({*part, std::move(before)});
+            from = {};
+            continue;
+        }
+        if (taken.empty() || tries == 0) return false;
+        from = part_after(walk.protocol, taken.back().part);
+        walk.state = std::move(taken.back().before);
+        taken.pop_back();
+    }
+    return true;
 }
 
 }  // namespace
 
-bool ident_match_text(const ArchivedReport& report, const ProtocolRecords& protocol,
-                      TextFlow& flow) {
-    TextWalk walk{protocol, flow, NoteLine::own};
-    const auto taken = [&](const TextItem& item) { return ident_match_text_item(item, walk); };
-    return std::ranges::all_of(report.texts.elements, taken) && report.texts.whole;
+bool ident_match_text(const ArchivedReport& report, const ProtocolRecords& protocol) {
+    TextWalk walk{protocol, NoteLine::own, false};
+    return report.texts.whole && take_every_item(report.texts.elements, walk);
 }
 
+// A page that the protocol could have made gives each note the text that it placed. On any other
+// page a note is looked for wherever it may stand, and a text that no part takes is passed over,
+// so the first part that fits keeps it.
 std::vector<FoundNote> ident_find_notes(const ArchivedReport& report,
                                         const ProtocolRecords& protocol) {
-    TextFlow flow;
-    TextWalk walk{protocol, flow, NoteLine::any};
-    for (const TextItem& item : report.texts.elements) ident_match_text_item(item, walk);
-    return walk.notes;
+    TextWalk own{protocol, NoteLine::own, true};
+    if (take_every_item(report.texts.elements, own)) return own.state.notes;
+    TextWalk walk{protocol, NoteLine::any, true};
+    size_t tries = SIZE_MAX;
+    for (const TextItem& item : report.texts.elements) first_taker({}, item, walk, tries);
+    return walk.state.notes;
 }

@@ -1,12 +1,11 @@
 // Finding the protocol record behind each text of a report.
 #pragma once
 
+#include "archive/identify/archived_report.h"
 #include "archive/identify/protocol.h"
-#include "archive/identify/text_item.h"
 
 // Whether every text has one.
-bool ident_match_text(const ArchivedReport& report, const ProtocolRecords& protocol,
-                      TextFlow& flow);
+bool ident_match_text(const ArchivedReport& report, const ProtocolRecords& protocol);
 
 struct FoundNote {
     int record;

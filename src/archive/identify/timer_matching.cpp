@@ -1,86 +1,121 @@
 #include "archive/identify/timer_matching.h"
 
+#include "archive/identify/stacked_lines.h"
+
 namespace {
 
-enum TimerClaims : uint8_t { RESULT_SEEN = 0x02, LABEL_SEEN = 0x04, FIRST_SITE_SEEN = 0x08 };
+enum TimerClaims : Claim { TIME_SEEN = 0x01, LABEL_SEEN = 0x02 };
+constexpr int CLAIM_BITS_PER_LINE = 2;
 
-bool has_attr(const TextItem& item, uint8_t timer_attr) {
-    return item.attr == (timer_attr & ~TIMER_ATTR_RIGHT_ALIGNED);
+// A line of a timer: a time, and a label that ends where the time begins. Both are placed without
+// bit 7 of the line's attribute, which moves only the time.
+struct TimerLine {
+    TextPart part;
+    int x;
+    uint8_t attr;
+    uint8_t flags;
+    Claim time_seen;
+    Claim label_seen;
+    std::string_view label;
+    bool label_is_template;  // a site's, which names what was timed
+    bool time_may_be_empty;  // only the timer's own result is placed when it is empty
+};
+
+uint8_t placed_attr(const TimerLine& line) {
+    return line.attr & ~TIMER_ATTR_RIGHT_ALIGNED;
 }
 
-bool is_time_at(const TextItem& item, int x, uint8_t timer_attr) {
-    const bool right = (timer_attr & TIMER_ATTR_RIGHT_ALIGNED) != 0;
-    return has_attr(item, timer_attr) &&
-           aligned_at(item, x, right ? TextAlign::right : TextAlign::left);
+bool wants_label(const TimerLine& line) {
+    const int mode = line.flags & TIMER_LABEL_MASK;
+    return mode == TIMER_LABEL_ALWAYS || mode == TIMER_LABEL_WITH_TEXT;
 }
 
-bool takes_result(const TimerRecord& timer, int record, const TextItem& item, uint8_t& claim,
-                  TextFlow& flow) {
-    if ((claim & RESULT_SEEN) != 0 || (timer.timer_flags & TIMER_PLACES_TEXT) == 0) return false;
-    if (item.y != timer.place_y || !is_time_at(item, timer.place_x, timer.timer_attr)) return false;
-    flow.begin_note(item, record);
-    flow.last_y = item.y;
-    claim |= RESULT_SEEN;
-    return true;
+// Without its time, which shows whenever the line has one to place.
+bool label_may_stand_alone(const TimerLine& line) {
+    const int mode = line.flags & TIMER_LABEL_MASK;
+    return mode == TIMER_LABEL_ALWAYS ||
+           (mode == TIMER_LABEL_WITH_TEXT && (line.flags & TIMER_PLACES_TEXT) == 0);
 }
 
-bool takes_label(const TimerRecord& timer, int record, const TextItem& item, uint8_t& claim,
-                 TextFlow& flow) {
-    if ((claim & LABEL_SEEN) != 0 || (timer.timer_flags & TIMER_LABEL_MASK) == 0) return false;
-    if (!timer.timer_label.view().starts_with(item.text)) return false;
-    if (!flow.continues_note(item, record)) {
-        if (item.y != timer.place_y || !has_attr(item, timer.timer_attr)) return false;
-        flow.last_y = item.y;
+bool names_a_site(std::string_view label_template, std::string_view text) {
+    for (int side = 0; side <= SITE_SIDE_MASK; ++side) {
+        for (int segment = 0; segment <= SITE_SEGMENT_MASK; ++segment) {
+            if (timer_site_label(label_template, side << SITE_SIDE_SHIFT | segment) == text) {
+                return true;
+            }
+        }
     }
-    claim |= LABEL_SEEN;
-    return true;
+    return false;
 }
 
-// Bit 7 of the site attribute only moves a site's time. A line that places no time can show only
-// its label, which the bit doesn't move, so there the bit is left out of the comparison.
-uint8_t label_attr(const TimerRecord& timer, bool has_time) {
-    return has_time ? timer.timer_site_attr : timer.timer_site_attr & ~TIMER_ATTR_RIGHT_ALIGNED;
+bool label_ends_at(const TimerLine& line, const TextItem& item, int x) {
+    return item.attr == placed_attr(line) && item.x + text_width(item.text, item.attr) == x;
 }
 
-bool site_takes(const TimerRecord& timer, size_t index, int record, const TextItem& item,
-                uint8_t& claim, TextFlow& flow) {
-    const TimerSiteBlock& site = timer.sites[index];
-    const uint8_t seen = FIRST_SITE_SEEN << index;
-    const bool has_time = (site.flags & TIMER_PLACES_TEXT) != 0;
-    const bool stacked = (site.flags & TIMER_STACKED) != 0;
-    const bool on_its_line = stacked ? flow.on_next_line(item) : item.y == site.y;
+bool label_text_fits(const TimerLine& line, const TextItem& item) {
+    return line.label_is_template ? names_a_site(line.label, item.text)
+                                  : line.label.starts_with(item.text);
+}
 
-    if ((claim & seen) == 0 && has_time && on_its_line &&
-        is_time_at(item, site.x, timer.timer_site_attr)) {
-        flow.begin_note(item, record);
-        flow.last_y = item.y;
-        claim |= seen;
+bool is_time(const TimerLine& line, const TextItem& item) {
+    const bool right = (line.attr & TIMER_ATTR_RIGHT_ALIGNED) != 0;
+    return item.attr == placed_attr(line) && item.text.size() <= TIMER_TIME_LENGTH &&
+           (line.time_may_be_empty || !item.text.empty()) &&
+           aligned_at(item, line.x, right ? TextAlign::right : TextAlign::left);
+}
+
+template <class OnItsLine>
+bool line_takes(const ProtocolRecords& protocol, const TimerLine& line, const TextItem& item,
+                Claim& claim, TextFlow& flow, OnItsLine on_its_line) {
+    // The time comes first: a label seen alone has none.
+    const bool time_seen = (claim & line.time_seen) != 0;
+    const bool label_seen = (claim & line.label_seen) != 0;
+    if (!time_seen && !label_seen && (line.flags & TIMER_PLACES_TEXT) != 0 && is_time(line, item) &&
+        on_its_line(item)) {
+        flow.begin_note(item, line.part);
+        // Its label ends where the time would begin, had it not been kept on the page.
+        const bool right = (line.attr & TIMER_ATTR_RIGHT_ALIGNED) != 0;
+        flow.note_x = line.x - (right ? text_width(item.text, item.attr) : 0);
+        line_reached(protocol, flow, line.part, item.y);
+        claim |= line.time_seen;
         return true;
     }
-
-    // The label's text depends on the site that was timed, so only its place is tested.
-    const int label_mode = site.flags & TIMER_LABEL_MASK;
-    if (label_mode != 0 && flow.continues_note(item, record)) return true;
-
-    // Once a line's time is seen, its label can only follow it. Standing alone on the next line,
-    // the text is the next site's.
-    if ((claim & seen) != 0) return false;
-    const bool may_stand_alone =
-        label_mode == TIMER_LABEL_ALWAYS || (label_mode == TIMER_LABEL_WITH_TEXT && !has_time);
-    const bool takes = may_stand_alone && item.attr == label_attr(timer, has_time) && on_its_line &&
-                       (stacked || item.x < site.x);
-    if (takes) flow.last_y = item.y;
-    return takes;
+    if (label_seen || !wants_label(line)) return false;
+    const bool placed =
+        time_seen
+            ? flow.continues_note(item, line.part) && label_ends_at(line, item, flow.note_x)
+            : label_may_stand_alone(line) && label_ends_at(line, item, line.x) && on_its_line(item);
+    if (!placed || !label_text_fits(line, item)) return false;
+    line_reached(protocol, flow, line.part, item.y);
+    claim |= line.label_seen;
+    return true;
 }
 
 }  // namespace
 
-bool timer_takes(const TimerRecord& timer, int record, const TextItem& item, uint8_t& claim,
-                 TextFlow& flow) {
-    if (takes_result(timer, record, item, claim, flow)) return true;
-    if (takes_label(timer, record, item, claim, flow)) return true;
-    for (size_t index = 0; index < timer.sites.size(); ++index) {
-        if (site_takes(timer, index, record, item, claim, flow)) return true;
+bool timer_line_takes(const ProtocolRecords& protocol, TextPart part, const TextItem& item,
+                      Claim& claim, TextFlow& flow) {
+    const auto timer = protocol.records[part.record].as<TimerRecord>();
+    const int shift = CLAIM_BITS_PER_LINE * part.line;
+    const Claim time_seen = TIME_SEEN << shift;
+    const Claim label_seen = LABEL_SEEN << shift;
+    if (part.line == 0) {
+        // An empty label of the timer's own is never placed.
+        const uint8_t flags =
+            timer.timer_label.empty() ? timer.timer_flags & ~TIMER_LABEL_MASK : timer.timer_flags;
+        const TimerLine own{part,      timer.place_x, timer.timer_attr,         flags,
+                            time_seen, label_seen,    timer.timer_label.view(), false,
+                            true};
+        const auto at_own_y = [&](const TextItem& text) { return text.y == timer.place_y; };
+        return line_takes(protocol, own, item, claim, flow, at_own_y);
     }
-    return false;
+    const TimerSiteBlock& block = timer.sites[part.line - 1];
+    const TimerLine site{part,      block.x,    timer.timer_site_attr,       block.flags,
+                         time_seen, label_seen, block.label_template.view(), true,
+                         false};
+    const auto on_its_line = [&](const TextItem& text) {
+        if ((block.flags & TIMER_STACKED) == 0) return text.y == block.y;
+        return stacked_below(lines_before(protocol, flow, part), text.y);
+    };
+    return line_takes(protocol, site, item, claim, flow, on_its_line);
 }

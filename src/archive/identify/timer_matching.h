@@ -1,8 +1,13 @@
 // The texts of a timer record: its result and label, and those of its four site lines.
 #pragma once
 
+#include "archive/identify/claims.h"
+#include "archive/identify/protocol.h"
 #include "archive/identify/text_item.h"
 
-// `claim` notes which of them have been seen.
-bool timer_takes(const TimerRecord& timer, int record, const TextItem& item, uint8_t& claim,
-                 TextFlow& flow);
+// Its own line is line 0, the sites' 1 to 4.
+constexpr size_t TIMER_LINES = 1 + TimerRecord{}.sites.size();
+
+// Whether the item is one of this line's. `claim` notes which of them have been seen.
+bool timer_line_takes(const ProtocolRecords& protocol, TextPart part, const TextItem& item,
+                      Claim& claim, TextFlow& flow);

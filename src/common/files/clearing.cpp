@@ -5,18 +5,24 @@
 
 namespace {
 
+// Whether every file that isn't spared went.
 template <class Spare>
-void clear_except(const std::string& path, Spare spare) {
-    if (path.empty()) return;
-    for (const std::string& name : directory_search(path + "*.*").names) {
-        if (!spare(name)) file_remove(path + name);
+bool clear_except(const std::string& path, Spare spare) {
+    if (path.empty()) return true;
+    const DirectorySearch found = directory_search(path + "*.*");
+    bool emptied = found.status == FileStatus::ok;
+    for (const std::string& name : found.names) {
+        if (spare(name)) continue;
+        const FileStatus removed = file_remove(path + name);
+        emptied = emptied && (removed == FileStatus::ok || removed == FileStatus::not_found);
     }
+    return emptied;
 }
 
 }  // namespace
 
-void directory_clear(const std::string& path) {
-    clear_except(path, [](const std::string&) { return false; });
+bool directory_clear(const std::string& path) {
+    return clear_except(path, [](const std::string&) { return false; });
 }
 
 void export_directory_clear(const std::string& path) {

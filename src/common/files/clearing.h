@@ -7,7 +7,8 @@
 
 constexpr std::string_view EXPORT_LOCK_NAME = "lock.fil";
 
-void directory_clear(const std::string& path);
+// False when the directory couldn't be searched, or a file in it couldn't be removed.
+bool directory_clear(const std::string& path);
 
 // Spares every file whose name contains the lock file's.
 void export_directory_clear(const std::string& path);

@@ -24,9 +24,10 @@ enum ImportOperation : int16_t {
 // Results below 0.
 constexpr int IMPORT_ABSENT = -1;
 constexpr int IMPORT_FAULTY = -2;
-// A restore that failed: nothing is loaded, and the import directory may still hold files that
-// aren't the exam's, or parts of them.
-constexpr int IMPORT_UNRESTORED = -3;
+// Nothing is loaded, and the import directory may still hold another patient's files, or parts of
+// them: a restore, a clear or an import run couldn't remove them, or a restore couldn't put the
+// exam's own in their place.
+constexpr int IMPORT_LEFT_OVER = -3;
 // A record that is there in the file, but couldn't be read, even when tried again.
 constexpr int IMPORT_UNREADABLE = -4;
 

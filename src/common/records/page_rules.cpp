@@ -33,7 +33,34 @@ ChannelLayout volume_layout(const Record& record) {
     return layout;
 }
 
+constexpr int SIDE_BOTH = 2;
+
+enum LabelCode : char { LABEL_CODE_SIDE = 15, LABEL_CODE_SEGMENT = 16 };
+
+// The last code of each kind has no name.
+constexpr struct {
+    std::array<std::string_view, SITE_SIDE_MASK + 1> sides;
+    std::array<std::string_view, SITE_SEGMENT_MASK + 1> segments;
+    std::array<std::string_view, SITE_SEGMENT_MASK + 1> plurals;
+} SITE_NAME_TABLE = {{"RIGHT", "LEFT", "BOTH"},
+                     {"BUTTOCK", "THIGH", "CALF", "FOOT", "HIP", "KNEE", "ANKLE"},
+                     {"BTCKS.", "THIGHS", "CALVES", "FEET", "HIPS", "KNEES", "ANKLES"}};
+
 }  // namespace
+
+std::string timer_site_label(std::string_view label_template, int site_code) {
+    const int side = (site_code >> SITE_SIDE_SHIFT) & SITE_SIDE_MASK;
+    const auto& segments = side == SIDE_BOTH ? SITE_NAME_TABLE.plurals : SITE_NAME_TABLE.segments;
+    std::string label;
+    for (const char code : label_template) {
+        switch (code) {
+        case LABEL_CODE_SIDE: label += SITE_NAME_TABLE.sides[side]; break;
+        case LABEL_CODE_SEGMENT: label += segments[site_code & SITE_SEGMENT_MASK]; break;
+        default: label += code;
+        }
+    }
+    return label;
+}
 
 std::optional<ChannelLayout> channel_layout(const StudyRecord& record) {
     using enum WaveformFamily;

@@ -40,6 +40,17 @@ constexpr int STACK_STEP = 50;
 // A note's label is aligned with this width, whatever its font.
 constexpr int NOTE_LABEL_CHAR_WIDTH = 30;
 
+// A timer places at most this much of a time.
+constexpr size_t TIMER_TIME_LENGTH = 5;
+
+// Where a timer site's code keeps what was timed.
+constexpr int SITE_SEGMENT_MASK = 0x07;
+constexpr int SITE_SIDE_SHIFT = 8;
+constexpr int SITE_SIDE_MASK = 0x03;
+
+// A site's label: its template with the side and the segment of the site code named.
+std::string timer_site_label(std::string_view label_template, int site_code);
+
 // The width in dots with which a text of this attribute is aligned.
 inline int text_width(std::string_view text, uint8_t attr) {
     return text.size() * TEXT_CHAR_WIDTH[attr & TEXT_CLASS_MASK];

@@ -8,14 +8,13 @@
 // import gave.
 std::optional<ImportedFields> import_fields();
 
-// Whether a patient is loaded, and this name begins with that patient's.
-bool import_is_of(const std::string& patient_name);
-
-// False when a copy failed: the exam would lack what its export and report need.
-bool import_save_with(const std::string& report_name);
-
 // Whether the loaded import is this patient's: the same name, and the same ID unless it gives none.
 bool import_belongs_to(const PatientBlock& patient);
+
+// An exam keeps import data only while its patient is the one that the import gave: then the
+// exchange files are copied with it, and otherwise its own go and the loaded import is forgotten.
+// False when that couldn't be done, and the patient data mustn't be saved.
+bool import_settle_for(const std::string& report_name, const PatientBlock& patient);
 
 enum class ImportLoad : uint8_t {
     own,         // the exam's own import data is loaded, or none: it has none, or one too short

@@ -98,9 +98,7 @@ bool save(OpenExam& exam, const PatientForm& form) {
     const PatientBlock patient = patient_block(form.fields, form.values);
     if (form.on_disk && patient_stored_texts(patient) == patient_stored_texts(exam.header.patient))
         return true;
-    if (import_is_of(patient.patient_name.str()) &&
-        !import_save_with(exam_report_name(exam.number)))
-        return false;
+    if (!import_settle_for(exam_report_name(exam.number), patient)) return false;
     return exam_save_patient(svc_setup_block(), exam, patient);
 }
 
@@ -142,7 +140,7 @@ void patient_data_carry_over(OpenExam& exam, const CarryOverFields& carried) {
     PatientForm form{fields, patient_values(fields, exam.header.patient)};
 
     // The operator may have typed another patient over the imported one.
-    if (!import_is_of(form.values[FIELD_NAME])) svc_import_export(IMPX_CLEAR);
+    if (!import_belongs_to(patient_block(fields, form.values))) svc_import_export(IMPX_CLEAR);
     const std::optional<ImportedFields> imported = import_fields();
     if (imported && !imported->whole) {
         shown(PATIENT_DATA_UNREAD);

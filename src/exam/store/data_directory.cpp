@@ -32,11 +32,6 @@ bool delete_records(const SetupBlock& setup, const std::string& report_name) {
     return all_gone;
 }
 
-bool delete_side_files(const SetupBlock& setup, const std::string& report_name) {
-    const bool import_gone = remove_if_there(exam_import_path(setup, report_name));
-    return remove_if_there(exam_export_path(setup, report_name)) && import_gone;
-}
-
 // An exam that can't be described is neither listed nor touched.
 void scan_report(const SetupBlock& setup, const std::string& name, ExamList& list) {
     if (!exam_list_takes_name(name)) return;
@@ -101,7 +96,7 @@ void patient_list_scan(const SetupBlock& setup, ExamList& list) {
 
 bool exam_delete_report(const SetupBlock& setup, const std::string& report_name) {
     if (!remove_if_there(setup.data_dir.str() + report_name)) return false;
-    delete_side_files(setup, report_name);
+    exam_delete_side_files(setup, report_name);
     return true;
 }
 
@@ -111,6 +106,11 @@ bool exam_delete(const SetupBlock& setup, const std::string& report_name) {
     return true;
 }
 
+bool exam_delete_side_files(const SetupBlock& setup, const std::string& report_name) {
+    const bool import_gone = remove_if_there(exam_import_path(setup, report_name));
+    return remove_if_there(exam_export_path(setup, report_name)) && import_gone;
+}
+
 bool exam_delete_leftovers(const SetupBlock& setup, const std::string& report_name) {
-    return delete_side_files(setup, report_name) && delete_records(setup, report_name);
+    return exam_delete_side_files(setup, report_name) && delete_records(setup, report_name);
 }

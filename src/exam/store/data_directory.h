@@ -25,5 +25,8 @@ bool exam_delete_report(const SetupBlock& setup, const std::string& report_name)
 // The same, and the identity and test files too.
 bool exam_delete(const SetupBlock& setup, const std::string& report_name);
 
+// Deletes N.imp and N.exp. False when either may be left.
+bool exam_delete_side_files(const SetupBlock& setup, const std::string& report_name);
+
 // Deletes all but the report. False when something may be left.
 bool exam_delete_leftovers(const SetupBlock& setup, const std::string& report_name);

@@ -5,27 +5,10 @@
 
 namespace {
 
-constexpr size_t TIME_LENGTH = 5;
-
 // Where the timer keeps a site in its test: the text among the result text, after its own; the time
 // among the samples; the code among the values.
 constexpr size_t SITE_TEXT_STEP = 10;
 constexpr size_t SITE_TIME_STEP = 10;
-constexpr int SITE_SEGMENT_MASK = 0x07;
-constexpr int SITE_SIDE_SHIFT = 8;
-constexpr int SITE_SIDE_MASK = 0x03;
-constexpr int SIDE_BOTH = 2;
-
-enum LabelCode : char { LABEL_CODE_SIDE = 15, LABEL_CODE_SEGMENT = 16 };
-
-// The last code of each kind has no name.
-constexpr struct {
-    std::array<std::string_view, SITE_SIDE_MASK + 1> sides;
-    std::array<std::string_view, SITE_SEGMENT_MASK + 1> segments;
-    std::array<std::string_view, SITE_SEGMENT_MASK + 1> plurals;
-} SITE_NAME_TABLE = {{"RIGHT", "LEFT", "BOTH"},
-                     {"BUTTOCK", "THIGH", "CALF", "FOOT", "HIP", "KNEE", "ANKLE"},
-                     {"BTCKS.", "THIGHS", "CALVES", "FEET", "HIPS", "KNEES", "ANKLES"}};
 
 // A time, and a label that ends where the time begins. Either may be missing.
 struct TimerLine {
@@ -59,27 +42,13 @@ bool wants_label(uint8_t flags, bool has_result) {
 }
 
 std::string time_text_at(const TestDataRecord& test, size_t offset) {
-    const std::string_view text(&test.result_text.chars[offset], TIME_LENGTH);
+    const std::string_view text(&test.result_text.chars[offset], TIMER_TIME_LENGTH);
     return std::string(text.substr(0, text.find('\0')));
 }
 
 uint32_t site_time(const TestDataRecord& test, size_t site) {
     const size_t at = site * SITE_TIME_STEP;
     return std::bit_cast<U32>(std::array{test.samples[at], test.samples[at + 1]});
-}
-
-std::string site_label(std::string_view label_template, int site_code) {
-    const int side = (site_code >> SITE_SIDE_SHIFT) & SITE_SIDE_MASK;
-    const auto& segments = side == SIDE_BOTH ? SITE_NAME_TABLE.plurals : SITE_NAME_TABLE.segments;
-    std::string label;
-    for (const char code : label_template) {
-        switch (code) {
-        case LABEL_CODE_SIDE: label += SITE_NAME_TABLE.sides[side]; break;
-        case LABEL_CODE_SEGMENT: label += segments[site_code & SITE_SEGMENT_MASK]; break;
-        default: label += code;
-        }
-    }
-    return label;
 }
 
 bool page_timer_site(Page& page, const TimerRecord& record, const TestDataRecord& test,
@@ -92,7 +61,7 @@ bool page_timer_site(Page& page, const TimerRecord& record, const TestDataRecord
                    .attr = record.timer_site_attr};
     if (wants_time(block.flags, !time.empty())) line.time = time;
     if (wants_label(block.flags, !time.empty())) {
-        line.label = site_label(block.label_template.view(), test.values[site]);
+        line.label = timer_site_label(block.label_template.view(), test.values[site]);
     }
     return place_line(page, line);
 }

@@ -25,10 +25,6 @@ void run_exams(Launch entry) {
     shell_check_module();
 }
 
-void show_import_error() {
-    shell_show_message("ERR running import control.");
-}
-
 // A setup file that couldn't be read at start-up is read again whenever the operator picks
 // something here, and taken up as start-up would have.
 void take_up_late_setup() {
@@ -40,11 +36,20 @@ void take_up_late_setup() {
     shell_import_export(IMPX_LOAD);
 }
 
+// The import directory as the site wants it before a run, and never with another patient's
+// exchange files in it: IMPORT_LEFT_OVER when that couldn't be made sure of.
+int run_import_program() {
+    const bool clear_first = import_code_has(IMPORT_CLEAR_BEFORE_RUN);
+    if (clear_first && shell_import_export(IMPX_CLEAR) == IMPORT_LEFT_OVER) return IMPORT_LEFT_OVER;
+    return shell_import_export(IMPX_RUN_CONTROL);
+}
+
 void run_import() {
     if (!settings.from_site) return shell_show_message(NO_SETUP_NO_IMPORT);
     imported_patient() = {};
-    if (import_code_has(IMPORT_CLEAR_BEFORE_RUN)) shell_import_export(IMPX_CLEAR);
-    if (shell_import_export(IMPX_RUN_CONTROL) < 0) return show_import_error();
+    const int ran = run_import_program();
+    if (ran == IMPORT_LEFT_OVER) return shell_show_message("ERR clearing import path.");
+    if (ran < 0) return shell_show_message("ERR running import control.");
     if (shell_import_export(IMPX_LOAD) < 0) return;
     if (imported_patient().name.empty()) {
         shell_import_export(IMPX_CLEAR);

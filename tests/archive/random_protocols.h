@@ -1,0 +1,209 @@
+// Protocols of text-placing records drawn at random, with the tests that PAGEGEN builds their page
+// from, and the same protocol with one placement moved.
+#pragma once
+
+#include <random>
+#include <sstream>
+#include <variant>
+
+#include "support/exam_files.h"
+
+using TextPlacer = std::variant<TextRecord, NoteRecord, HeatRecord, TimerRecord>;
+
+struct RandomExam {
+    std::vector<TextPlacer> records;
+    std::map<int, TestDataRecord> tests;  // by record number; the others have no data
+};
+
+class ProtocolDraw {
+public:
+    explicit ProtocolDraw(uint32_t seed) : random_(seed) {}
+
+    RandomExam exam() {
+        RandomExam exam;
+        const int count = between(1, 6);
+        for (int number = 1; number <= count; ++number) {
+            exam.records.push_back(record());
+            if (chance(3, 4)) exam.tests[number] = test_for(exam.records.back());
+        }
+        return exam;
+    }
+
+    // The same protocol with one place of one record moved: an x, a y, an alignment, or whether a
+    // line is stacked.
+    std::vector<TextPlacer> moved(std::vector<TextPlacer> records) {
+        std::visit([&](auto& record) { move(record); }, pick(records));
+        return records;
+    }
+
+private:
+    int between(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
+    bool chance(int in, int of) { return between(1, of) <= in; }
+
+    template <class T>
+    typename T::value_type& pick(T& choices) {
+        return choices[between(0, std::size(choices) - 1)];
+    }
+    template <class T>
+    T pick(std::initializer_list<T> choices) {
+        return choices.begin()[between(0, choices.size() - 1)];
+    }
+
+    int16_t x() { return pick<int16_t>({0, 40, 100, 300, 600, 900, 1200, 1500, 1800, 2000, 2100}); }
+    int16_t y() { return pick<int16_t>({0, 200, 1000, 1050, 1100, 1200, 1250, 1600, 2000}); }
+    uint8_t font() { return between(0, 3); }
+    uint8_t attr() {
+        return font() | (chance(1, 3) ? TEXT_BOLD : 0) | (chance(1, 3) ? TEXT_UNDERLINE : 0);
+    }
+    uint8_t right_aligned() { return chance(1, 2) ? TIMER_ATTR_RIGHT_ALIGNED : 0; }
+    std::string colour() { return std::to_string(between(0, 7)); }
+    std::string label() { return pick<const char*>({"", "History: ", "Risks: ", "Walked ", "A"}); }
+    uint8_t timer_line_flags() {
+        return (chance(1, 2) ? TIMER_PLACES_TEXT : 0) | (between(0, 3) << 2);
+    }
+
+    TextPlacer record() {
+        switch (between(0, 3)) {
+        case 0: return text_field();
+        case 1: return note();
+        case 2: return heat();
+        default: return timer();
+        }
+    }
+
+    TextRecord text_field() {
+        TextRecord field{.place_x = x(),
+                         .place_y = y(),
+                         .text_attr = attr(),
+                         .text_condition = chance(5, 6) ? "1" : "0",
+                         .text_colour = colour(),
+                         .text_align = TextAlign{uint8_t(between(0, 2))}};
+        if (chance(1, 2)) {
+            field.text_value = pick<const char*>({"Legs at rest", "Index", "", "A"});
+            field.text_format = "%s";
+        } else {
+            field.text_mode = 1;
+            field.text_value = pick<const char*>({"0.87", "125", "3599"});
+            field.text_format = pick<const char*>({"%4.2f", "%t", "Time %1t", "%g cm/s"});
+        }
+        return field;
+    }
+
+    NoteRecord note() {
+        const uint8_t mode =
+            pick<uint8_t>({NOTE_LABEL_ALWAYS, NOTE_LABEL_WITH_DATA, NOTE_TEXT_ONLY});
+        return {.place_x = x(),
+                .place_y = y(),
+                .note_flags = uint8_t(mode | (chance(1, 2) ? NOTE_STACKED : 0)),
+                .note_label_attr = attr(),
+                .note_label = label(),
+                .note_keep_line = uint8_t(between(0, 1)),
+                .note_text_attr = attr()};
+    }
+
+    HeatRecord heat() {
+        return {.place_x = x(),
+                .place_y = y(),
+                .heat_flags = uint8_t(between(0, 3)),
+                .heat_attr = attr(),
+                .heat_colour = colour(),
+                .heat_format = pick<const char*>({"%s", "%s C", "Skin %s"})};
+    }
+
+    TimerRecord timer() {
+        TimerRecord timer{.place_x = x(),
+                          .place_y = y(),
+                          .timer_attr = uint8_t(font() | right_aligned()),
+                          .timer_label = label(),
+                          .timer_flags = timer_line_flags(),
+                          .timer_site_attr = uint8_t(font() | right_aligned())};
+        for (TimerSiteBlock& site : timer.sites) {
+            site = {.flags = uint8_t(timer_line_flags() | (chance(1, 2) ? TIMER_STACKED : 0)),
+                    .x = x(),
+                    .y = y(),
+                    .label_template = pick<const char*>({"", "\x0F \x10 ", "Rest ", "\x10"})};
+        }
+        return timer;
+    }
+
+    TestDataRecord test_for(const TextPlacer& record) {
+        TestDataRecord test = blank_test(1);
+        if (std::holds_alternative<HeatRecord>(record)) {
+            test.result_text = pick<const char*>({"36.5", "", "31"});
+        } else if (std::holds_alternative<TimerRecord>(record)) {
+            test.result_text = pick<const char*>({"12:34:56", "", "1:05"});
+            for (int site = 0; site < 4; ++site) {
+                const std::string time = pick<const char*>({"01:30", "", "5"});
+                time.copy(&test.result_text.chars[10 + 10 * site], time.size());
+                test.values[site] = between(0, 2) << 8 | between(0, 6);
+            }
+        } else {
+            test.result_text = pick<const char*>({"smoker", "", "none of note"});
+        }
+        return test;
+    }
+
+    void move(TextRecord& field) {
+        if (chance(1, 3))
+            field.text_align = TextAlign{uint8_t((uint8_t(field.text_align) + 1) % 3)};
+        else
+            move_point(field.place_x, field.place_y);
+    }
+    void move(NoteRecord& note) {
+        if (chance(1, 3))
+            note.note_flags ^= NOTE_STACKED;
+        else
+            move_point(note.place_x, note.place_y);
+    }
+    void move(HeatRecord& heat) {
+        if (chance(1, 3))
+            heat.heat_flags ^= HEAT_LEFT_ALIGNED;
+        else
+            move_point(heat.place_x, heat.place_y);
+    }
+    void move(TimerRecord& timer) {
+        switch (between(0, 4)) {
+        case 0: timer.timer_attr ^= TIMER_ATTR_RIGHT_ALIGNED; break;
+        case 1: timer.timer_site_attr ^= TIMER_ATTR_RIGHT_ALIGNED; break;
+        case 2: pick(timer.sites).flags ^= TIMER_STACKED; break;
+        case 3: {
+            TimerSiteBlock& site = pick(timer.sites);
+            move_point(site.x, site.y);
+            break;
+        }
+        default: move_point(timer.place_x, timer.place_y);
+        }
+    }
+    void move_point(I16& point_x, I16& point_y) {
+        I16& moved = chance(1, 2) ? point_x : point_y;
+        moved = moved + pick<int>({-100, -50, 50, 100});
+    }
+
+    std::mt19937 random_;
+};
+
+inline ProtocolBuilder protocol_of(const std::vector<TextPlacer>& records) {
+    ProtocolBuilder protocol("Random");
+    for (const TextPlacer& record : records) {
+        std::visit([&](const auto& typed) { protocol.add("Page", typed); }, record);
+    }
+    protocol.add_page_header({});
+    return protocol;
+}
+
+// Enough to tell what failed: the bytes of each record from its place on, up to the last that
+// isn't 0.
+inline std::string describe(const std::vector<TextPlacer>& records) {
+    std::ostringstream out;
+    for (const TextPlacer& record : records) {
+        const auto whole =
+            std::visit([](const auto& r) { return std::bit_cast<StudyRecord>(r); }, record);
+        const auto bytes = bytes_of(whole).subspan(offsetof(TextRecord, place_x), 264);
+        const auto last =
+            std::find_if(bytes.rbegin(), bytes.rend(), [](uint8_t b) { return b != 0; });
+        out << "type " << +whole.head.record_type << ":";
+        for (auto byte = bytes.begin(); byte != last.base(); ++byte) out << ' ' << +*byte;
+        out << '\n';
+    }
+    return out.str();
+}

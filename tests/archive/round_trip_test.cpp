@@ -1,0 +1,173 @@
+// Every page that PAGEGEN builds is known for the protocol that it was built from.
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+
+#include "archive/identify/text_matching.h"
+#include "built_reports.h"
+#include "random_protocols.h"
+
+namespace {
+
+constexpr int OWN = 2;
+constexpr int DECOY = 1;
+constexpr int EXAM = 5;
+constexpr int DECOY_EXAM = 6;
+constexpr int CI_CASES = 250;
+constexpr int SHOWN_FAILURES = 5;
+
+uint32_t from_environment(const char* name, uint32_t otherwise) {
+    const char* value = std::getenv(name);
+    return value ? std::strtoul(value, nullptr, 10) : otherwise;
+}
+
+std::string describe_page(const Bytes& report) {
+    std::ostringstream out;
+    const ArchivedReport page = archived_report_parse(report).value();
+    for (const TextItem& item : page.texts.elements) {
+        out << item.x << ',' << item.y << " attr " << +item.attr << " \"" << item.text << "\"\n";
+    }
+    return out.str();
+}
+
+enum class Outcome { known, unknown_alone, notes_not_carried, decoy_not_taken, taken_by_decoy };
+
+using Notes = std::vector<std::pair<int, std::string>>;  // by record
+
+// The texts that PAGEGEN placed for the note records.
+Notes placed_notes(const RandomExam& exam) {
+    Notes notes;
+    for (const auto& [record, test] : exam.tests) {
+        const auto* note = std::get_if<NoteRecord>(&exam.records[record - 1]);
+        if (note && !test.result_text.empty()) notes.emplace_back(record, test.result_text.str());
+    }
+    return notes;
+}
+
+// What a follow-up exam of the same protocol would take over from the report.
+Notes carried_notes(const Bytes& report) {
+    const std::unique_ptr<ProtocolRecords> protocol = protocol_allocate();
+    EXPECT_EQ(ident_load_protocol(study_file_name(std::to_string(OWN)), *protocol),
+              ProtocolLoad::loaded);
+    Notes notes;
+    for (const FoundNote& note :
+         ident_find_notes(archived_report_parse(report).value(), *protocol)) {
+        notes.emplace_back(note.record, note.text);
+    }
+    return notes;
+}
+
+// Two notes that would place the same texts in the same places can't be told apart by their page.
+bool look_alike(const RandomExam& exam, int record, int other) {
+    const auto& a = std::get<NoteRecord>(exam.records[record - 1]);
+    const auto* b = std::get_if<NoteRecord>(&exam.records[other - 1]);
+    return b && a.place_x == b->place_x && a.note_label.view() == b->note_label.view() &&
+           a.note_label_attr == b->note_label_attr && a.note_text_attr == b->note_text_attr;
+}
+
+// Whether a record that isn't a note may have placed the item: a heat scan or a text field on its
+// line, or a timer line that ends or starts where it does.
+bool others_may_place(const TextPlacer& record, const TextItem& item) {
+    const auto at_x = [&](int x) {
+        return x == item.x || x == item.x + text_width(item.text, item.attr);
+    };
+    if (const auto* timer = std::get_if<TimerRecord>(&record)) {
+        return at_x(timer->place_x) ||
+               std::ranges::any_of(timer->sites, [&](const auto& site) { return at_x(site.x); });
+    }
+    return std::visit([&](const auto& typed) { return typed.place_y == item.y; }, record) &&
+           !std::holds_alternative<NoteRecord>(record);
+}
+
+bool others_may_place(const RandomExam& exam, const Bytes& report, const std::string& text) {
+    const ArchivedReport page = archived_report_parse(report).value();
+    return std::ranges::any_of(page.texts.elements, [&](const TextItem& item) {
+        return item.text == text && std::ranges::any_of(exam.records, [&](const auto& record) {
+                   return others_may_place(record, item);
+               });
+    });
+}
+
+// Each text goes to the note that placed it, or to one that looks just like it. A text that
+// another record may have placed may go to no note, or come from none.
+bool carried_as_placed(const RandomExam& exam, const Bytes& report, Notes carried) {
+    for (const auto& [record, text] : placed_notes(exam)) {
+        const auto found = std::ranges::find_if(carried, [&](const auto& note) {
+            return note.second == text &&
+                   (note.first == record || look_alike(exam, record, note.first));
+        });
+        if (found != carried.end()) {
+            carried.erase(found);
+        } else if (!others_may_place(exam, report, text)) {
+            return false;
+        }
+    }
+    return std::ranges::all_of(
+        carried, [&](const auto& note) { return others_may_place(exam, report, note.second); });
+}
+
+// The report is known for its protocol alone in the menu. Behind a protocol with one place moved
+// that makes the same page of these tests, that one is taken, as the first in the menu is. A page
+// that the moved protocol would make otherwise can still fit it: a record that places a text on
+// one page need not place it on every page, and which record placed an item depends on the
+// tests, so that only a part of these cases can be told apart.
+Outcome round_trip(const ScratchDrive& drive, ProtocolDraw& draw, std::string& failure) {
+    for (const int exam : {EXAM, DECOY_EXAM}) {
+        for (const std::string& name : drive.list("C:\\DATA")) {
+            if (name.ends_with("." + std::to_string(exam))) drive.remove("C:\\DATA\\" + name);
+        }
+    }
+    const RandomExam exam = draw.exam();
+    const Bytes report = built_report(drive, EXAM, OWN, protocol_of(exam.records), exam.tests);
+    write_menu(drive, {OWN});
+    failure = describe(exam.records) + "page:\n" + describe_page(report);
+    if (identified(report) != OWN) return Outcome::unknown_alone;
+    if (!carried_as_placed(exam, report, carried_notes(report))) {
+        return Outcome::notes_not_carried;
+    }
+
+    const std::vector<TextPlacer> decoy = draw.moved(exam.records);
+    const bool same_page =
+        built_report(drive, DECOY_EXAM, DECOY, protocol_of(decoy), exam.tests) == report;
+    write_menu(drive, {DECOY, OWN});
+    failure += "moved:\n" + describe(decoy);
+    const std::optional<int> found = identified(report);
+    if (same_page) return found == DECOY ? Outcome::known : Outcome::decoy_not_taken;
+    return found == OWN ? Outcome::known : Outcome::taken_by_decoy;
+}
+
+TEST(RoundTrip, EveryPageIsKnownForItsProtocol) {
+    const uint32_t seed = from_environment("STATION_ROUND_TRIP_SEED", std::random_device()());
+    const uint32_t cases = from_environment("STATION_ROUND_TRIP_CASES", CI_CASES);
+    std::cout << "STATION_ROUND_TRIP_SEED=" << seed << " STATION_ROUND_TRIP_CASES=" << cases
+              << '\n';
+    const ScratchDrive drive;
+    std::map<Outcome, int> outcomes;
+    int shown = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (uint32_t i = 0; i < cases; ++i) {
+        ProtocolDraw draw(seed + i);
+        std::string failure;
+        const Outcome outcome = round_trip(drive, draw, failure);
+        ++outcomes[outcome];
+        const std::map<Outcome, const char*> failures = {
+            {Outcome::unknown_alone, "unknown alone"},
+            {Outcome::notes_not_carried, "notes not carried as placed"},
+            {Outcome::decoy_not_taken, "moved one with the same page not taken"}};
+        // The first few are enough to replay.
+        if (failures.contains(outcome) && ++shown <= SHOWN_FAILURES) {
+            ADD_FAILURE() << "STATION_ROUND_TRIP_SEED=" << seed + i
+                          << " STATION_ROUND_TRIP_CASES=1: " << failures.at(outcome) << '\n'
+                          << failure;
+        }
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    std::cout
+        << cases << " cases in " << took.count() << " s; " << outcomes[Outcome::taken_by_decoy]
+        << " taken by a protocol with one place moved, whose page of the same tests differs\n";
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// Notes and timers stack their lines as PAGEGEN placed them, and are known by where they stand.
+
+#include <gmock/gmock.h>
+
+#include "built_reports.h"
+#include "random_protocols.h"
+
+namespace {
+
+constexpr int OWN = 2;
+constexpr int DECOY = 1;
+constexpr int EXAM = 5;
+constexpr int DECOY_EXAM = 6;
+constexpr uint8_t TIME = TIMER_PLACES_TEXT;
+constexpr uint8_t ALWAYS = TIMER_LABEL_ALWAYS;
+constexpr uint8_t WITH_TEXT = TIMER_LABEL_WITH_TEXT;
+constexpr uint8_t STACKED = TIMER_STACKED;
+
+TestDataRecord note_test(std::string_view text) {
+    TestDataRecord test = blank_test(1);
+    test.result_text = text;
+    return test;
+}
+
+// The timer's result, and the same time for each of its four sites.
+TestDataRecord timer_test() {
+    TestDataRecord test = blank_test(1);
+    test.result_text = "12:34";
+    for (const size_t site : {1, 2, 3, 4})
+        std::ranges::copy("01:30", &test.result_text.chars[10 * site]);
+    return test;
+}
+
+const NoteRecord HISTORY = {.place_x = 600,
+                            .place_y = 1000,
+                            .note_label_attr = TEXT_BOLD,
+                            .note_label = "History: ",
+                            .note_text_attr = 1};
+const NoteRecord STACKED_RISKS = {
+    .place_x = 600, .note_flags = NOTE_STACKED, .note_label = "Risks: ", .note_text_attr = 1};
+
+TEST(TextLines, EveryLineIsKnownWherePagegenStackedIt) {
+    NoteRecord empty_first = HISTORY;
+    empty_first.note_flags = NOTE_LABEL_WITH_DATA;
+    NoteRecord stacked_first = STACKED_RISKS;
+    stacked_first.place_y = 1000;
+    NoteRecord risks_close_by = STACKED_RISKS;
+    risks_close_by.place_x = 90;
+    const TimerRecord sites_only{
+        .place_x = 900,
+        .place_y = 1200,
+        .timer_site_attr = 1,
+        .sites = {{{STACKED | TIME | ALWAYS, 1500, 0, "Rest "}, {STACKED | TIME, 1500}}}};
+    // Its label would start left of the page: it isn't placed, yet its line is reached.
+    const TimerRecord unseen_label{
+        .place_x = 100, .place_y = 1200, .timer_label = "Walked: ", .timer_flags = ALWAYS};
+    const TimerRecord right_aligned_label_only{
+        .place_x = 900,
+        .place_y = 1200,
+        .timer_site_attr = TIMER_ATTR_RIGHT_ALIGNED,
+        .sites = {{{STACKED | TIME | ALWAYS, 1500, 0, "Rest "}}}};
+    const TextRecord heading = {.place_x = 100,
+                                .place_y = 1600,
+                                .text_condition = "1",
+                                .text_value = "Notes",
+                                .text_format = "%s"};
+    const struct {
+        const char* shows;
+        std::vector<TextPlacer> records;
+        Tests tests;
+    } cases[] = {
+        {"a timer that shows only its sites stacks them below its own line",
+         {sites_only},
+         {{1, timer_test()}}},
+        {"a note that shows nothing sets the line that the next one stacks below",
+         {empty_first, STACKED_RISKS},
+         {{2, note_test("diabetes")}}},
+        {"a text field between two notes moves no line",
+         {HISTORY, heading, STACKED_RISKS},
+         {{1, note_test("smoker")}, {3, note_test("diabetes")}}},
+        {"a timer that shows nothing still moves the line",
+         {HISTORY, unseen_label, STACKED_RISKS},
+         {{1, note_test("smoker")}, {3, note_test("diabetes")}}},
+        {"a stacked note's text after its label", {HISTORY, STACKED_RISKS}, {{2, note_test("x")}}},
+        {"a label that would start left of the page stands at 0",
+         {risks_close_by},
+         {{1, note_test("diabetes")}}},
+        {"a site's label alone, whose time would have been right-aligned",
+         {right_aligned_label_only},
+         {}},
+        {"the first note, stacked below its own y", {stacked_first}, {{1, note_test("diabetes")}}},
+    };
+    for (const auto& [shows, records, tests] : cases) {
+        const ScratchDrive drive;
+        const Bytes report = built_report(drive, EXAM, OWN, protocol_of(records), tests);
+        write_menu(drive, {OWN});
+        EXPECT_EQ(identified(report), OWN) << shows;
+    }
+}
+
+// A protocol that differs in one place stands first in the menu. Its page would differ, so it
+// must not be taken for the report.
+TEST(TextLines, TimersAreToldApartByWhereTheirLinesStand) {
+    const auto with_sites = [](uint8_t site_attr, std::array<TimerSiteBlock, 4> sites) {
+        return TimerRecord{.place_x = 900,
+                           .place_y = 1200,
+                           .timer_flags = TIME,
+                           .timer_site_attr = site_attr,
+                           .sites = sites};
+    };
+    // Right-aligned, its time starts at 75 and its label would start left of the page.
+    const TimerSiteBlock stacked = {STACKED | TIME | ALWAYS, 200, 0, "Rest "};
+    const TimerSiteBlock column = {TIME | ALWAYS, 2000, 1600, "Rest "};
+    TimerSiteBlock moved_column = column;
+    moved_column.x = 2100;
+    const TimerSiteBlock label_only = {ALWAYS, 2000, 1600, "Rest "};
+    TimerSiteBlock moved_label = label_only;
+    moved_label.x = 2100;
+    const TimerRecord labelled{
+        .place_x = 900, .place_y = 1200, .timer_label = "Walked: ", .timer_flags = ALWAYS};
+    TimerRecord moved_labelled = labelled;
+    moved_labelled.place_x = 1000;
+    const struct {
+        const char* shows;
+        TimerRecord decoy;
+        TimerRecord own;
+    } cases[] = {
+        {"stacked site times left-aligned, not right-aligned", with_sites(1, {stacked}),
+         with_sites(TIMER_ATTR_RIGHT_ALIGNED | 1, {stacked})},
+        {"a column of sites further right", with_sites(1, {moved_column}), with_sites(1, {column})},
+        {"unstacked site times left-aligned, not right-aligned", with_sites(1, {column}),
+         with_sites(TIMER_ATTR_RIGHT_ALIGNED | 1, {column})},
+        {"a site's label alone further right", with_sites(1, {moved_label}),
+         with_sites(1, {label_only})},
+        {"the timer's label alone further right", moved_labelled, labelled},
+    };
+    for (const auto& [shows, decoy, own] : cases) {
+        const ScratchDrive drive;
+        const Tests tests = {{1, timer_test()}};
+        const Bytes report = built_report(drive, EXAM, OWN, protocol_of({own}), tests);
+        EXPECT_NE(built_report(drive, DECOY_EXAM, DECOY, protocol_of({decoy}), tests), report)
+            << shows;
+        write_menu(drive, {DECOY, OWN});
+        EXPECT_EQ(identified(report), OWN) << shows;
+    }
+}
+
+// The first note of this protocol stacks its line right below its own y, 0; another protocol
+// tried before it takes the label for a text of its own before it fails.
+TEST(TextLines, AProtocolIsKnownWhateverIsTriedBeforeIt) {
+    NoteRecord first = STACKED_RISKS;
+    first.note_keep_line = 1;
+    const TextRecord same_place = {.place_x = 390, .place_y = 50, .text_mode = 1};
+    const ScratchDrive drive;
+    const Bytes report =
+        built_report(drive, EXAM, OWN, protocol_of({first}), {{1, note_test("diabetes")}});
+    write_protocol(drive, DECOY, protocol_of({same_place}));
+    write_menu(drive, {OWN});
+    EXPECT_EQ(identified(report), OWN);
+    write_menu(drive, {DECOY, OWN});
+    EXPECT_EQ(identified(report), OWN);
+}
+
+}  // namespace
