@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int SHARES = 8;
+constexpr int SHARES = 16;
 
 // Trying every operation takes long, and is asked for with $STATION_EVERY_FAULT. Otherwise a run
 // tries every so many, from a start that $STATION_FAULT_START gives or chance picks.
