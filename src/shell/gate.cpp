@@ -60,7 +60,10 @@ void serve(Registers& r) {
     case SVC_POLL_INPUT_TEXT: r.ax = shell_poll_input_text(table); break;
     case SVC_WAIT_RELEASE_TEXT: r.ax = shell_wait_release_text(table); break;
     case SVC_TOUCH_STATE: return_touch_state(r); break;
-    case SVC_SETUP_BLOCK: r.pointer = &settings.setup; break;
+    case SVC_SETUP_BLOCK:
+        r.pointer = &settings.setup;
+        r.cx = settings.from_site ? 1 : 0;
+        break;
     case SVC_SAVE_SETUP: settings_save(); break;
     case SVC_MODULE_SEND:
         shell_module_send(r.cx);

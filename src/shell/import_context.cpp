@@ -51,15 +51,26 @@ int next_text(char* buffer) {
     return length;
 }
 
-int read_record(int number, char* buffer) {
-    if (context.patient.name.empty()) return IMPORT_ABSENT;
+int read_record_once(int number, char* buffer) {
     File file = File::open(in_import_directory(IMPORT_FILE));
-    if (!file) return IMPORT_ABSENT;
+    if (!file) return file.status() == FileStatus::not_found ? IMPORT_ABSENT : IMPORT_UNREADABLE;
     file.seek((number - 1) * IMPORT_RECORD_SIZE);
     context.continue_at = 0;
-    if (file.read_exactly(bytes_of(context.record))) return next_text(buffer);
+    const std::optional<size_t> count = file.read(bytes_of(context.record));
+    if (count == sizeof context.record) return next_text(buffer);
     context.record = {};
-    return IMPORT_FAULTY;
+    // A file that ends before the record simply doesn't have it.
+    return count ? IMPORT_FAULTY : IMPORT_UNREADABLE;
+}
+
+// A file that fails to read may well read at the next try.
+int read_record(int number, char* buffer) {
+    constexpr int TRIES = 3;
+    if (context.patient.name.empty()) return IMPORT_ABSENT;
+    int result = IMPORT_UNREADABLE;
+    for (int tries = 0; result == IMPORT_UNREADABLE && tries < TRIES; ++tries)
+        result = read_record_once(number, buffer);
+    return result;
 }
 
 int load() {

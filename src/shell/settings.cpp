@@ -2,7 +2,7 @@
 
 void settings_load() {
     SetupBlock& setup = settings.setup;
-    setup_block_load(setup);
+    settings.from_site = setup_block_load(setup) != SetupFile::unreadable || settings.from_site;
     settings.lcd_contrast_level = setup.lcd_contrast;
     settings.touch_transform = {setup.touch_x_offset, setup.touch_x_scale, setup.touch_y_offset,
                                 setup.touch_y_scale};

@@ -18,12 +18,18 @@ struct ImportedPatient {
     std::string word;
     std::string name;
     std::string id;
+    bool has_order = true;  // the import program writes an EXPORT.DAT for the patient
 };
 
-inline const std::array<ImportedPatient, 2> IMPORTED = {{
+// The import program gives them in turn.
+inline const std::array<ImportedPatient, 3> IMPORTED = {{
     {"ALPHA", "ROE ALPHA", "ALPHA-11"},
-    {"BRAVO", "DOE BRAVO", "BRAVO-22"},
+    {"BRAVO", "DOE BRAVO", "BRAVO-22", false},
+    {"CHARLIE", "LEE CHARLIE", "CHARLIE-33"},
 }};
+
+// What the second patient's exam is renamed to on Pat. Info: name, ID and ward.
+inline const ImportedPatient RENAMED = {"DELTA", "POE DELTA", "DELTA-44"};
 
 // The hand study of the menu, whose report also shows imported texts.
 constexpr int IMPORTING_STUDY = 5;
@@ -32,13 +38,14 @@ constexpr int IMPORT_RECORD_BYTES = 4920;
 
 class ConfiguredStation : public SampleStation {
 public:
-    ConfiguredStation() {
+    explicit ConfiguredStation(uint8_t import_code = IMPORT_CLEAR_AT_START |
+                                                     IMPORT_CLEAR_BEFORE_RUN) {
         for (const std::string_view directory : {IMPORT_DIR, SECOND_ARCHIVE_DIR, OUT_DIR})
             make_directory(directory);
-        change_setup([](SetupBlock& setup) {
+        change_setup([import_code](SetupBlock& setup) {
             setup.patient_import_control = "C:\\PROGRAMS\\FETCH";
             setup.patient_import_path = IMPORT_DIR;
-            setup.patient_import_code = IMPORT_CLEAR_AT_START | IMPORT_CLEAR_BEFORE_RUN;
+            setup.patient_import_code = import_code;
             setup.archive_path_2 = SECOND_ARCHIVE_DIR;
             setup.archive_ext_2 = SECOND_ARCHIVE_EXT;
             setup.exp_control_1 = "C:\\PROGRAMS\\SENDER";
@@ -74,7 +81,8 @@ private:
             records += text;
         }
         write_text(std::string(IMPORT_DIR) + "IMPORT.DAT", records);
-        write_text(std::string(IMPORT_DIR) + "EXPORT.DAT", "order of " + patient.word);
+        if (patient.has_order)
+            write_text(std::string(IMPORT_DIR) + "EXPORT.DAT", "order of " + patient.word);
         return 0;
     }
 

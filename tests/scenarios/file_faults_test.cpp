@@ -1,6 +1,8 @@
 // Whole roads through the station with each of their file operations failing in turn, with the disk
 // failing from each of them on, and with the power failing at each. One road is the sample's exam;
-// the other takes two imported patients through printing, export, two archives and their history.
+// the others take imported patients through printing, export, a rename, two archives and their
+// history, one road for each way of emptying the import directory. Each road goes on after a
+// restart on the same drive, and its operations count on there too.
 
 #include <cstring>
 #include <random>
@@ -15,11 +17,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int SHARES = 8;
+constexpr int SHARES = 16;
 
 // Trying every operation takes long, and is asked for with $STATION_EVERY_FAULT. Otherwise a run
 // tries every so many, from a start that $STATION_FAULT_START gives or chance picks.
-constexpr int USUAL_STRIDE = 9;
+constexpr int USUAL_STRIDE = 20;
 
 constexpr std::string_view DATA_DIR_PATH = "C:\\DATA";
 constexpr std::string_view PRINT_JOB_START =
@@ -36,7 +38,8 @@ struct Road {
     const char* name;
     std::function<std::unique_ptr<SampleStation>()> station;
     std::string script_path;
-    std::string study_title;  // as the lists show it
+    std::string restart_script_path;  // played once the first has ended, or the power failed
+    std::string study_title;          // as the lists show it
     bool two_archives;
     // Words that only one patient's data holds; none on a road with one patient.
     std::vector<std::string> patient_words;
@@ -69,20 +72,32 @@ const Road SAMPLE_ROAD = {
     "Sample",
     [] { return std::make_unique<SampleStation>(); },
     "/scripts/whole-exam.txt",
+    "/scripts/whole-exam-restart.txt",
     "Ankle-brachial",
     false,
     {},
     expect_pressures_and_traces,
 };
 
-const Road CONFIGURED_ROAD = {
-    "Configured",
-    [] { return std::make_unique<ConfiguredStation>(); },
-    "/scripts/configured-exams.txt",
-    "Finger PPG",
-    true,
-    {IMPORTED[0].word, IMPORTED[1].word},
-    expect_traces,
+Road configured_road(const char* name, uint8_t import_code) {
+    return {
+        name,
+        [import_code] { return std::make_unique<ConfiguredStation>(import_code); },
+        "/scripts/configured-exams.txt",
+        "/scripts/configured-restart.txt",
+        "Finger PPG",
+        true,
+        {IMPORTED[0].word, IMPORTED[1].word, IMPORTED[2].word, RENAMED.word},
+        expect_traces,
+    };
+}
+
+// Emptied never, at each start, before each import, or both.
+const Road CONFIGURED_ROADS[] = {
+    configured_road("Configured0", 0),
+    configured_road("Configured1", IMPORT_CLEAR_AT_START),
+    configured_road("Configured2", IMPORT_CLEAR_BEFORE_RUN),
+    configured_road("Configured3", IMPORT_CLEAR_AT_START | IMPORT_CLEAR_BEFORE_RUN),
 };
 
 bool is_test_name(const std::string& name) {
@@ -142,26 +157,22 @@ std::map<std::string, std::string> without_unreported(std::map<std::string, std:
     return results;
 }
 
+// None for an operation that doesn't come: a fault of the first start leaves the restart alone.
+FileFaultHook fault_at(Fault fault, int n) {
+    if (n <= 0) return [](FileOperation, std::string_view) { return false; };
+    return fault == Fault::one            ? fail_nth_operation(n)
+           : fault == Fault::from_then_on ? fail_from_nth_operation(n)
+                                          : kill_at_nth_operation(n);
+}
+
 class Trial {
 public:
-    Trial(const Road& road, Fault fault, int n)
-        : road_(road), station_(road.station()), power_(*station_) {
-        const FileFaultHook hook = fault == Fault::one            ? fail_nth_operation(n)
-                                   : fault == Fault::from_then_on ? fail_from_nth_operation(n)
-                                                                  : kill_at_nth_operation(n);
+    // The fault strikes at the road's nth operation, counted on into the restart.
+    Trial(const Road& road, Fault fault, int n) : road_(road), station_(road.station()) {
         fs::create_directory(filed());
         fs::create_directory(left());
-        station_->file_fault = [&, fault, hook](FileOperation operation, std::string_view path) {
-            keep_track(operation, path);
-            if (fault == Fault::power) power_.before(operation, path);
-            return hook(operation, path);
-        };
-        outcome = station_->play(host_file_text(STATION_SOURCE_DIR + road.script_path));
-        station_->file_fault = nullptr;
-        if (fault == Fault::power) {
-            EXPECT_EQ(outcome.exit_code, EXIT_KILLED);
-            power_.strike();
-        }
+        const int first = play(road.script_path, fault, n);
+        file_operations = first + play(road.restart_script_path, fault, n - first);
     }
 
     // What the operator saw, and what left the station.
@@ -170,11 +181,13 @@ public:
 
     void expect_nothing_lost_or_mixed();
 
-    Outcome outcome;
+    int file_operations = 0;
 
 private:
     std::string filed() const { return station_->beside("filed"); }
     std::string left() const { return station_->beside("left"); }
+
+    int play(const std::string& script_path, Fault fault, int n);
 
     void keep_track(FileOperation operation, std::string_view path);
     void note_what_is_filed() const;
@@ -187,9 +200,28 @@ private:
 
     const Road& road_;
     std::unique_ptr<SampleStation> station_;
-    PowerFailure power_;
     bool just_renamed_ = false;
 };
+
+// One start of the station, which ends with its script or when the power fails. Returns its count
+// of operations.
+int Trial::play(const std::string& script_path, Fault fault, int n) {
+    PowerFailure power(*station_);
+    const FileFaultHook hook = fault_at(fault, n);
+    station_->file_fault = [&, fault, hook](FileOperation operation, std::string_view path) {
+        keep_track(operation, path);
+        if (fault == Fault::power) power.before(operation, path);
+        return hook(operation, path);
+    };
+    const Outcome outcome = station_->play(host_file_text(STATION_SOURCE_DIR + script_path));
+    EXPECT_NE(outcome.exit_code, BOX_EXIT_ERROR) << outcome.errors;
+    station_->file_fault = nullptr;
+    if (fault == Fault::power && n >= 1 && n <= outcome.file_operations) {
+        EXPECT_EQ(outcome.exit_code, EXIT_KILLED);
+        power.strike();
+    }
+    return outcome.file_operations;
+}
 
 // Tests and reports only get their names by a rename. An exam leaves the data directory with the
 // removal of its report, which follows its archiving; one that was never filed may go too.
@@ -203,9 +235,15 @@ void Trial::keep_track(FileOperation operation, std::string_view path) {
     }
 }
 
+// A test whose report is gone is of an exam that left, and only waits for the sweep of the data
+// directory.
 void Trial::note_what_is_filed() const {
-    for (const std::string& name : station_->list(DATA_DIR_PATH)) {
-        if (is_test_name(name))
+    const std::vector<std::string> names = station_->list(DATA_DIR_PATH);
+    const auto has_report = [&](const std::string& test) {
+        return std::ranges::find(names, exam_of(test) + ".PDF") != names.end();
+    };
+    for (const std::string& name : names) {
+        if (is_test_name(name) && has_report(name))
             fs::copy_file(station_->host(std::string(DATA_DIR_PATH) + '\\' + name),
                           filed() + '/' + name, fs::copy_options::overwrite_existing);
     }
@@ -280,14 +318,20 @@ void Trial::expect_one_patient_in(const std::string& what, const std::string& te
     EXPECT_LE(patients, 1) << what << " holds two patients' data";
 }
 
+// What went out together: all that one run of the export program was handed. An archive copy is
+// a bundle of its own.
+std::string bundle_of(const std::string& name) {
+    return name.starts_with("exported/") ? name.substr(0, name.rfind('/')) : name;
+}
+
 // Reports, what was exported with each, every print job, and an exam's files with its import.
 void Trial::expect_no_patients_mixed() const {
     if (road_.patient_words.empty()) return;
     std::map<std::string, std::string> together;
     for (const auto& [name, content] : results()) {
-        const std::string bundle = name.substr(0, name.rfind('/'));
-        if (name != "printed") together[bundle] += content;
-        if (name != "printed") expect_one_patient_in(name, content);
+        if (name == "printed") continue;
+        together[bundle_of(name)] += content;
+        expect_one_patient_in(name, content);
     }
     for (const auto& [bundle, content] : together) expect_one_patient_in(bundle, content);
     for (const std::string& job : print_jobs(station_->print_job()))
@@ -357,8 +401,8 @@ protected:
                                            every ? 1 : 1 + std::random_device()() % USUAL_STRIDE);
         const auto [road, share] = GetParam();
         std::cout << "STATION_FAULT_START=" << start << " of " << road->name << "'s "
-                  << undisturbed.outcome.file_operations << " operations\n";
-        for (int n = start + stride * share; n <= undisturbed.outcome.file_operations;
+                  << undisturbed.file_operations << " operations\n";
+        for (int n = start + stride * share; n <= undisturbed.file_operations;
              n += stride * SHARES) {
             SCOPED_TRACE(text_printf("STATION_FAULT_START=%d, operation %d", start, n));
             Trial trial(*road, fault, n);
@@ -393,12 +437,13 @@ TEST_P(EveryFileOperation, MayBeTheLastBeforeThePowerFails) {
     for_each(Fault::power, [](const Trial&) {});
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryFileOperation,
-                         testing::Combine(testing::Values(&SAMPLE_ROAD, &CONFIGURED_ROAD),
-                                          testing::Range(0, SHARES)),
-                         [](const auto& test) {
-                             return std::get<0>(test.param)->name +
-                                    std::to_string(std::get<1>(test.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    , EveryFileOperation,
+    testing::Combine(testing::Values(&SAMPLE_ROAD, &CONFIGURED_ROADS[0], &CONFIGURED_ROADS[1],
+                                     &CONFIGURED_ROADS[2], &CONFIGURED_ROADS[3]),
+                     testing::Range(0, SHARES)),
+    [](const auto& test) {
+        return std::get<0>(test.param)->name + std::to_string(std::get<1>(test.param));
+    });
 
 }  // namespace

@@ -93,6 +93,9 @@ SetupBlock& svc_setup_block() {
 void svc_save_setup() {
     call(SVC_SAVE_SETUP);
 }
+bool svc_setup_is_the_sites() {
+    return call(SVC_SETUP_BLOCK).cx != 0;
+}
 int svc_module_send(uint8_t byte) {
     return call(SVC_MODULE_SEND, {.cx = byte}).ax;
 }

@@ -47,6 +47,9 @@ bool svc_confirm();
 
 SetupBlock& svc_setup_block();
 void svc_save_setup();
+// Whether the shell's record is the site's, and not the defaults standing in for a setup file
+// that couldn't be read.
+bool svc_setup_is_the_sites();
 
 int svc_module_send(uint8_t byte);  // 1, even for a byte that the driver refused
 int svc_module_receive();           // or NO_BYTE

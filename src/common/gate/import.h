@@ -28,6 +28,8 @@ constexpr int IMPORT_FAULTY = -2;
 // them: a restore, a clear or an import run couldn't remove them, or a restore couldn't put the
 // exam's own in their place.
 constexpr int IMPORT_LEFT_OVER = -3;
+// A record that is there in the file, but couldn't be read, even when tried again.
+constexpr int IMPORT_UNREADABLE = -4;
 
 // What an operation that gives a text needs for it.
 using ImportText = std::array<char, 81>;

@@ -18,7 +18,7 @@ enum Service : uint16_t {
     SVC_POLL_INPUT_TEXT = 0x10,
     SVC_WAIT_RELEASE_TEXT = 0x12,
     SVC_TOUCH_STATE = 0x14,
-    SVC_SETUP_BLOCK = 0x16,
+    SVC_SETUP_BLOCK = 0x16,  // CX 1 when the record is the site's, 0 for the stand-in defaults
     SVC_SAVE_SETUP = 0x18,
     SVC_MODULE_SEND = 0x1A,
     SVC_MODULE_RECEIVE = 0x1C,

@@ -5,6 +5,9 @@
 
 namespace {
 
+// A file that is there and fails to read may well read at the next try.
+constexpr int READ_TRIES = 3;
+
 // The file holds settings that were never read, the transducer alignment among them.
 bool file_unread = false;
 
@@ -34,11 +37,14 @@ SetupFile setup_block_read(SetupBlock& setup) {
     return *count == SETUP_BLOCK_SIZE ? SetupFile::whole : SetupFile::completed;
 }
 
-void setup_block_load(SetupBlock& setup) {
-    const SetupFile found = setup_block_read(setup);
+SetupFile setup_block_load(SetupBlock& setup) {
+    SetupFile found = setup_block_read(setup);
+    for (int tries = 1; found == SetupFile::unreadable && tries < READ_TRIES; ++tries)
+        found = setup_block_read(setup);
     file_unread = found == SetupFile::unreadable;
     if (file_unread) complain("Error reading");
     if (found == SetupFile::completed) setup_block_save(setup);
+    return found;
 }
 
 void setup_block_save(const SetupBlock& setup) {

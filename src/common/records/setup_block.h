@@ -108,8 +108,8 @@ enum class SetupFile : uint8_t { whole, completed, unreadable };
 // An unreadable file leaves the record as it was.
 SetupFile setup_block_read(SetupBlock& setup);
 
-// setup_block_read, and a completed record is saved at once.
-void setup_block_load(SetupBlock& setup);
+// setup_block_read, tried again when it fails, and a completed record is saved at once.
+SetupFile setup_block_load(SetupBlock& setup);
 
 // Replaces the file whole. Both say on the console what went wrong.
 void setup_block_save(const SetupBlock& setup);

@@ -10,6 +10,14 @@ std::string import_text(int operation) {
     return svc_import_export(operation, text) < 0 ? "" : text.data();
 }
 
+// A record that the file doesn't reach is one that the import program didn't give.
+std::optional<std::string> record_text(int record) {
+    ImportText text{};
+    const int result = svc_import_export(record, text);
+    if (result == IMPORT_UNREADABLE) return std::nullopt;
+    return result < 0 ? "" : text.data();
+}
+
 bool import_configured(const SetupBlock& setup) {
     return !setup.patient_import_path.empty() && !setup.patient_import_control.empty();
 }
@@ -26,8 +34,11 @@ bool import_save_with(const std::string& report_name) {
 std::optional<ImportedFields> import_fields() {
     if (svc_import_export(IMPX_QUERY) < 0) return std::nullopt;
     ImportedFields imported{import_text(IMPX_GET_NAME), import_text(IMPX_GET_ID)};
-    for (int field = 0; field < PATIENT_FIELDS; ++field)
-        imported.records[field] = import_text(field + 1);
+    for (int field = 0; field < PATIENT_FIELDS; ++field) {
+        const std::optional<std::string> text = record_text(field + 1);
+        imported.records[field] = text.value_or("");
+        imported.whole = imported.whole && text.has_value();
+    }
     return imported;
 }
 

@@ -4,7 +4,8 @@
 #include "exam/store/exam_list.h"
 #include "exam/store/patient_fields.h"
 
-// None while no patient is loaded.
+// None while no patient is loaded. Fields that aren't whole must not be taken for what the
+// import gave.
 std::optional<ImportedFields> import_fields();
 
 // Whether the loaded import is this patient's: the same name, and the same ID unless it gives none.

@@ -48,6 +48,11 @@ Failure archive_exams(const ExamList& list, Scope scope) {
 }  // namespace
 
 void archive_screen(ExamList& list) {
+    // The defaults' archive is not where the site's search looks.
+    if (!svc_setup_is_the_sites()) {
+        shown("Setup file unreadable; no archiving.");
+        return;
+    }
     std::vector<ButtonRecord> buttons = archive_buttons();
     show_buttons(buttons, {BTN_PAGE, BTN_PATIENT, BTN_ALL}, !list.empty());
 

@@ -59,6 +59,10 @@ bool export_reports(const ExamList& list, Scope scope, const ExportDestination& 
 }  // namespace
 
 void export_screen(ExamList& list) {
+    if (!svc_setup_is_the_sites()) {
+        shown("Setup file unreadable; no export.");
+        return;
+    }
     std::vector<ExportDestination> destinations = export_destinations(svc_setup_block());
     if (destinations.empty()) return;
     std::vector<ButtonRecord> buttons = export_buttons();

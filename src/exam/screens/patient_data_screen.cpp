@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr const char* PATIENT_DATA_UNREAD = "Error reading patient data.";
+
 constexpr int LAST_FIELD = PATIENT_FIELDS - 1;
 
 struct PatientForm {
@@ -116,13 +118,20 @@ bool edit_and_save(OpenExam& exam, PatientForm& form, int start) {
 bool patient_data_edit(OpenExam& exam, PatientField start) {
     const HeaderRead header = exam_read_header(svc_setup_block(), exam);
     if (header == HeaderRead::unreadable) {
-        shown("Error reading patient data.");
+        shown(PATIENT_DATA_UNREAD);
         return false;
     }
     PatientFields& fields = exam.protocol.fields;
     PatientForm form{fields, patient_values(fields, exam.header.patient),
                      header == HeaderRead::whole};
-    if (!form.on_disk) patient_fields_prepare(fields, form.values, import_fields(), std::nullopt);
+    if (!form.on_disk) {
+        const std::optional<ImportedFields> imported = import_fields();
+        if (imported && !imported->whole) {
+            shown(PATIENT_DATA_UNREAD);
+            return false;
+        }
+        patient_fields_prepare(fields, form.values, imported, std::nullopt);
+    }
     return edit_and_save(exam, form, start);
 }
 
@@ -132,6 +141,11 @@ void patient_data_carry_over(OpenExam& exam, const CarryOverFields& carried) {
 
     // The operator may have typed another patient over the imported one.
     if (!import_belongs_to(patient_block(fields, form.values))) svc_import_export(IMPX_CLEAR);
-    patient_fields_prepare(fields, form.values, import_fields(), carried);
+    const std::optional<ImportedFields> imported = import_fields();
+    if (imported && !imported->whole) {
+        shown(PATIENT_DATA_UNREAD);
+        return;
+    }
+    patient_fields_prepare(fields, form.values, imported, carried);
     edit_and_save(exam, form, FIELD_NAME);
 }

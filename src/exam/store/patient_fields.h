@@ -52,6 +52,7 @@ struct ImportedFields {
     std::string name;
     std::string id;
     FieldTexts records;
+    bool whole = true;  // false when one of the records is there but couldn't be read
 };
 
 // What a new study takes over from the one before: the extra fields, found by their labels.

@@ -2,6 +2,7 @@
 
 #include "common/ui/button_drawing.h"
 #include "common/ui/drawing.h"
+#include "common/ui/message_band.h"
 #include "shell/input/poll.h"
 
 namespace {
@@ -27,4 +28,11 @@ bool shell_confirm() {
     while (event != BTN_YES && event != BTN_NO) event = shell_poll_input(BUTTONS);
     shell_wait_release(BUTTONS);
     return event == BTN_YES;
+}
+
+void shell_show_message(std::string_view text) {
+    constexpr auto MESSAGE_BUTTONS = message_buttons(KEY_ENTER);
+    draw_message_band(text);
+    btn_draw_table(MESSAGE_BUTTONS.data());
+    shell_wait_for(MESSAGE_BUTTONS.data(), BTN_MESSAGE_OK);
 }

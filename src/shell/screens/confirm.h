@@ -1,5 +1,8 @@
-// The "Are you sure?" box.
+// The "Are you sure?" box, and the red band in which a message waits for OK.
 #pragma once
 
-// Draws over the screen, which the caller has to redraw.
+#include <string_view>
+
+// Both draw over the screen, which the caller has to redraw.
 bool shell_confirm();
+void shell_show_message(std::string_view text);

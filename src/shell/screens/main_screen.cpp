@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "common/ui/button_drawing.h"
-#include "common/ui/message_band.h"
 #include "shell/drivers/digital_io.h"
 #include "shell/drivers/firmware_check.h"
 #include "shell/import_context.h"
@@ -26,11 +25,15 @@ void run_exams(Launch entry) {
     shell_check_module();
 }
 
-void show_import_error(std::string_view text) {
-    constexpr auto BUTTONS = message_buttons(KEY_ENTER);
-    draw_message_band(text);
-    btn_draw_table(BUTTONS.data());
-    shell_wait_for(BUTTONS.data(), BTN_MESSAGE_OK);
+// A setup file that couldn't be read at start-up is read again whenever the operator picks
+// something here, and taken up as start-up would have.
+void take_up_late_setup() {
+    if (settings.from_site) return;
+    settings_load();
+    if (!settings.from_site) return;
+    lcd_contrast_send(settings.lcd_contrast_level);
+    if (import_code_has(IMPORT_CLEAR_AT_START)) shell_import_export(IMPX_CLEAR);
+    shell_import_export(IMPX_LOAD);
 }
 
 // The import directory as the site wants it before a run, and never with another patient's
@@ -42,10 +45,11 @@ int run_import_program() {
 }
 
 void run_import() {
+    if (!settings.from_site) return shell_show_message(NO_SETUP_NO_IMPORT);
     imported_patient() = {};
     const int ran = run_import_program();
-    if (ran == IMPORT_LEFT_OVER) return show_import_error("ERR clearing import path.");
-    if (ran < 0) return show_import_error("ERR running import control.");
+    if (ran == IMPORT_LEFT_OVER) return shell_show_message("ERR clearing import path.");
+    if (ran < 0) return shell_show_message("ERR running import control.");
     if (shell_import_export(IMPX_LOAD) < 0) return;
     if (imported_patient().name.empty()) {
         shell_import_export(IMPX_CLEAR);
@@ -71,6 +75,7 @@ bool exit_is_allowed() {
 bool go_to(int event) {
     shell_wait_release(main_buttons());
     if (!module_ready() && event != BTN_WINDOWS_MODE) return false;
+    take_up_late_setup();
     if (event == BTN_SETUP && shell_confirm() && setup_menu()) {
         let_input_settle();
         return true;

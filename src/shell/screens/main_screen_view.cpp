@@ -15,6 +15,10 @@ namespace {
 constexpr int STATUS_LABEL_COLUMN = 68;
 constexpr int STATUS_COLUMN = 77;
 
+// Between the large buttons and the bottom row.
+constexpr Rect SETUP_WARNING_BAND = {0, 398, 639, 427};
+constexpr int SETUP_WARNING_LINE_GAP = 18;
+
 std::vector<ButtonRecord> buttons;
 std::string import_label;
 
@@ -82,6 +86,17 @@ void draw_patient_grid() {
     }
 }
 
+// Stays on the screen for as long as the station runs on the built-in defaults.
+void draw_setup_warning() {
+    const int y1 = SETUP_WARNING_BAND.y1;
+    draw_bar(RED, SETUP_WARNING_BAND);
+    draw_rule(WHITE, y1);
+    draw_rule(WHITE, SETUP_WARNING_BAND.y2);
+    draw_text(heading(WHITE), SCREEN_WIDTH / 2, y1 + 2, "Setup file can't be read");
+    draw_text({WHITE, 1, Horizontal::center}, SCREEN_WIDTH / 2, y1 + SETUP_WARNING_LINE_GAP,
+              "No archiving, export or import until " + std::string(SETUP_PATH) + " reads.");
+}
+
 }  // namespace
 
 const ButtonRecord* main_buttons() {
@@ -98,6 +113,7 @@ void main_screen_draw() {
     txt_set_colors(WHITE_ON_BLUE);
     txt_draw_string("Vascular:", 0, STATUS_LABEL_COLUMN);
     if (module_ready()) txt_draw_string("OK", 0, STATUS_COLUMN);
+    if (!settings.from_site) draw_setup_warning();
     lay_out_buttons();
     btn_draw_table(main_buttons());
 }

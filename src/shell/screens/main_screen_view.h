@@ -1,6 +1,8 @@
 // What the main screen shows: the logo, the module's state, an imported patient and the buttons.
 #pragma once
 
+#include <string_view>
+
 #include "common/gate/buttons.h"
 
 enum MainEvent : int16_t {
@@ -15,6 +17,9 @@ enum MainEvent : int16_t {
     BTN_WINDOWS_MODE,
     BTN_IMPORT,
 };
+
+// What Import shows while the setup record isn't the site's.
+constexpr std::string_view NO_SETUP_NO_IMPORT = "Setup file unreadable; no import.";
 
 // As of the last drawing. Those that aren't shown still answer to their keys.
 const ButtonRecord* main_buttons();

@@ -41,6 +41,12 @@ void align_pressure() {
     settings_load();
 }
 
+// A reindex rebuilds the index from archive 1, which only the site's record names.
+void reindex_archive() {
+    if (!settings.from_site) return shell_show_message("Setup file unreadable; no reindex.");
+    launch_reindex();
+}
+
 void edit_system_data() {
     sysdata_edit(settings.setup, {shell_poll_input_text, shell_toggle_caps},
                  [](const ButtonRecord* table) { shell_wait_release_text(table); });
@@ -75,7 +81,7 @@ bool diagnostics_menu() {
              {
                  {"Calibrate", 30, 99, 'c', calibrate_menu},
                  {"Keypad", 106, 175, 'k', keypad_test},
-                 {"Reindex Archive", 182, 251, 'r', launch_reindex},
+                 {"Reindex Archive", 182, 251, 'r', reindex_archive},
                  {"About", 258, 327, 'a', about_screen},
                  {"Exit System", 334, 400, 'e', [&] { exit_system = true; }},
                  {"EXIT", 410, 479, KEY_ESC},
