@@ -7,8 +7,17 @@
 
 using Tests = std::map<int, TestDataRecord>;  // by record number; the others have no data
 
+inline std::optional<std::string> no_import(int) {
+    return std::nullopt;
+}
+
+// The exam has these tests and no others.
 inline Bytes built_report(const ScratchDrive& drive, int exam, int protocol_number,
-                          const ProtocolBuilder& protocol, const Tests& tests) {
+                          const ProtocolBuilder& protocol, const Tests& tests,
+                          const ImportReader& imports = no_import) {
+    for (const std::string& name : drive.list("C:\\DATA")) {
+        if (name.ends_with("." + std::to_string(exam))) drive.remove("C:\\DATA\\" + name);
+    }
     write_protocol(drive, protocol_number, protocol);
     write_exam(drive, exam, protocol_number, {});
     for (const auto& [record, test] : tests) {
@@ -16,8 +25,7 @@ inline Bytes built_report(const ScratchDrive& drive, int exam, int protocol_numb
         own.study_file = study_file_name(std::to_string(protocol_number));
         write_test(drive, record, exam, own);
     }
-    EXPECT_EQ(pagegen_run("C:\\DATA\\", std::to_string(exam), [](int) { return std::nullopt; }),
-              PAGEGEN_DONE);
+    EXPECT_EQ(pagegen_run("C:\\DATA\\", std::to_string(exam), imports), PAGEGEN_DONE);
     return drive.read(report_path(drive.setup(), exam));
 }
 

@@ -117,6 +117,7 @@ TEST(Identification, TimerLinesAreKnownByTheirPlaceAndOrder) {
     constexpr uint8_t ALWAYS = TIMER_LABEL_ALWAYS;
     constexpr uint8_t WITH_TEXT = TIMER_LABEL_WITH_TEXT;
     const PlacedText result = {900, 100, 0, "12:34"};
+    const PlacedText empty_result = {900, 100, 0, ""};
     const PlacedText label = {750, 100, 0, "Walk "};
     const PlacedText site_time = {375, 150, 1, "01:30"};  // right-aligned at 500, stacked
     const PlacedText site_label = {275, 150, 1, "CALF"};
@@ -135,9 +136,10 @@ TEST(Identification, TimerLinesAreKnownByTheirPlaceAndOrder) {
         {ALWAYS, 0, {{750, 100, 1, "Walk "}}, false},
         {TIME, TIMER_STACKED | TIME | WITH_TEXT, {result, site_time, site_label}, true},
         {TIME, TIMER_STACKED | TIME, {result, site_time, site_label}, false},
-        {TIME, TIMER_STACKED | TIME, {site_time}, true},  // stacked below the timer's own line
+        {TIME, TIMER_STACKED | TIME, {empty_result, site_time}, true},  // below the timer's line
+        {TIME, TIMER_STACKED | TIME, {site_time}, false},  // a test shows the timer's result
         {TIME, TIME, {result, site_time}, false},
-        {TIME, TIME, {{375, 100, 1, "01:30"}}, true},
+        {TIME, TIME, {empty_result, {375, 100, 1, "01:30"}}, true},
         {TIME, TIME, {{375, 100, 0, "01:30"}}, false},
         {ALWAYS, TIMER_STACKED | TIME | ALWAYS, {label, {400, 150, 1, "CALF"}}, true},
         {ALWAYS, TIMER_STACKED | TIME | ALWAYS, {label, site_label}, false},

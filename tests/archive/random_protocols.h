@@ -13,6 +13,7 @@ using TextPlacer = std::variant<TextRecord, NoteRecord, HeatRecord, TimerRecord>
 struct RandomExam {
     std::vector<TextPlacer> records;
     std::map<int, TestDataRecord> tests;  // by record number; the others have no data
+    std::map<int, std::string> imports;   // the patient's import records; the others are missing
 };
 
 class ProtocolDraw {
@@ -26,6 +27,9 @@ public:
             exam.records.push_back(record());
             if (chance(3, 4)) exam.tests[number] = test_for(exam.records.back());
         }
+        for (int number = 1; number <= IMPORT_RECORDS; ++number) {
+            if (chance(2, 3)) exam.imports[number] = pick<const char*>({"DOE^JOHN", "", "Ward 7"});
+        }
         return exam;
     }
 
@@ -34,6 +38,27 @@ public:
     std::vector<TextPlacer> moved(std::vector<TextPlacer> records) {
         std::visit([&](auto& record) { move(record); }, pick(records));
         return records;
+    }
+
+    // Other tests that the same protocol may have been given: most of them as they were, the
+    // others dropped or drawn afresh, and at times two records' swapped; a timer's sites and
+    // result each kept or drawn afresh, a site naming any side and segment that its code can hold,
+    // and at times two of its sites swapped.
+    std::map<int, TestDataRecord> redrawn(const RandomExam& exam) {
+        std::map<int, TestDataRecord> tests;
+        for (int number = 1; number <= std::ssize(exam.records); ++number) {
+            const TextPlacer& record = exam.records[number - 1];
+            const auto kept = exam.tests.find(number);
+            if (kept == exam.tests.end() || chance(1, 2)) {
+                if (chance(1, 2)) tests[number] = test_for(record);
+                continue;
+            }
+            tests[number] = kept->second;
+            if (std::holds_alternative<TimerRecord>(record)) redraw_timer_texts(tests[number]);
+        }
+        if (chance(1, 2))
+            swap_tests(tests, between(1, exam.records.size()), between(1, exam.records.size()));
+        return tests;
     }
 
 private:
@@ -49,11 +74,21 @@ private:
         return choices.begin()[between(0, choices.size() - 1)];
     }
 
-    int16_t x() { return pick<int16_t>({0, 40, 100, 300, 600, 900, 1200, 1500, 1800, 2000, 2100}); }
+    static constexpr int IMPORT_RECORDS = 3;
+    // The timer's result and each site's time stand this far apart in its result text.
+    static constexpr size_t TIMER_TEXT_STEP = 10;
+
+    int16_t x() {
+        return pick<int16_t>({-60, 0, 40, 100, 300, 600, 900, 1200, 1500, 1800, 2000, 2100});
+    }
     int16_t y() { return pick<int16_t>({0, 200, 1000, 1050, 1100, 1200, 1250, 1600, 2000}); }
     uint8_t font() { return between(0, 3); }
     uint8_t attr() {
         return font() | (chance(1, 3) ? TEXT_BOLD : 0) | (chance(1, 3) ? TEXT_UNDERLINE : 0);
+    }
+    // A base that the colour is added to, which may have colour bits of its own.
+    uint8_t coloured_attr() {
+        return attr() + (chance(1, 6) ? between(1, REPORT_BLACK) << TEXT_COLOUR_SHIFT : 0);
     }
     uint8_t right_aligned() { return chance(1, 2) ? TIMER_ATTR_RIGHT_ALIGNED : 0; }
     std::string colour() { return std::to_string(between(0, 7)); }
@@ -74,13 +109,16 @@ private:
     TextRecord text_field() {
         TextRecord field{.place_x = x(),
                          .place_y = y(),
-                         .text_attr = attr(),
+                         .text_attr = coloured_attr(),
                          .text_condition = chance(5, 6) ? "1" : "0",
                          .text_colour = colour(),
                          .text_align = TextAlign{uint8_t(between(0, 2))}};
         if (chance(1, 2)) {
             field.text_value = pick<const char*>({"Legs at rest", "Index", "", "A"});
-            field.text_format = "%s";
+            field.text_format = pick<const char*>(
+                {"%s", "%s", "Name: %s", "%s cm", "(%s)", "Rest", "%-12s|", "%.3s", ""});
+            if (chance(1, 3))
+                field.text_import = between(1, IMPORT_RECORDS + 1) | between(0, 3) << 6;
         } else {
             field.text_mode = 1;
             field.text_value = pick<const char*>({"0.87", "125", "3599"});
@@ -105,7 +143,7 @@ private:
         return {.place_x = x(),
                 .place_y = y(),
                 .heat_flags = uint8_t(between(0, 3)),
-                .heat_attr = attr(),
+                .heat_attr = coloured_attr(),
                 .heat_colour = colour(),
                 .heat_format = pick<const char*>({"%s", "%s C", "Skin %s"})};
     }
@@ -126,6 +164,39 @@ private:
         return timer;
     }
 
+    void set_timer_text(TestDataRecord& test, size_t line, const std::string& text) {
+        char* at = &test.result_text.chars[TIMER_TEXT_STEP * line];
+        std::fill_n(at, TIMER_TEXT_STEP, '\0');
+        text.copy(at, text.size());
+    }
+
+    std::string timer_time() { return pick<const char*>({"01:30", "", "5"}); }
+
+    static void swap_tests(std::map<int, TestDataRecord>& tests, int a, int b) {
+        auto taken_a = tests.extract(a);
+        auto taken_b = tests.extract(b);
+        if (taken_a) tests.emplace(b, std::move(taken_a.mapped()));
+        if (taken_b) tests.emplace(a, std::move(taken_b.mapped()));
+    }
+
+    void redraw_timer_texts(TestDataRecord& test) {
+        if (chance(1, 3)) set_timer_text(test, 0, pick<const char*>({"12:34:56", "", "1:05"}));
+        for (int site = 0; site < 4; ++site) {
+            if (chance(3, 4)) continue;
+            set_timer_text(test, site + 1, timer_time());
+            test.values[site] =
+                between(0, SITE_SIDE_MASK) << SITE_SIDE_SHIFT | between(0, SITE_SEGMENT_MASK);
+        }
+        if (chance(1, 3)) swap_sites(test, between(0, 3), between(0, 3));
+    }
+
+    static void swap_sites(TestDataRecord& test, int a, int b) {
+        std::swap_ranges(&test.result_text.chars[TIMER_TEXT_STEP * (a + 1)],
+                         &test.result_text.chars[TIMER_TEXT_STEP * (a + 2)],
+                         &test.result_text.chars[TIMER_TEXT_STEP * (b + 1)]);
+        std::swap(test.values[a], test.values[b]);
+    }
+
     TestDataRecord test_for(const TextPlacer& record) {
         TestDataRecord test = blank_test(1);
         if (std::holds_alternative<HeatRecord>(record)) {
@@ -133,9 +204,8 @@ private:
         } else if (std::holds_alternative<TimerRecord>(record)) {
             test.result_text = pick<const char*>({"12:34:56", "", "1:05"});
             for (int site = 0; site < 4; ++site) {
-                const std::string time = pick<const char*>({"01:30", "", "5"});
-                time.copy(&test.result_text.chars[10 + 10 * site], time.size());
-                test.values[site] = between(0, 2) << 8 | between(0, 6);
+                set_timer_text(test, site + 1, timer_time());
+                test.values[site] = between(0, 2) << SITE_SIDE_SHIFT | between(0, 6);
             }
         } else {
             test.result_text = pick<const char*>({"smoker", "", "none of note"});

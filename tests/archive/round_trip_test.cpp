@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <set>
+#include <tuple>
 
 #include "archive/identify/text_matching.h"
 #include "built_reports.h"
@@ -18,6 +20,7 @@ constexpr int EXAM = 5;
 constexpr int DECOY_EXAM = 6;
 constexpr int CI_CASES = 250;
 constexpr int SHOWN_FAILURES = 5;
+constexpr int OTHER_TESTS_TRIED = 2000;
 
 uint32_t from_environment(const char* name, uint32_t otherwise) {
     const char* value = std::getenv(name);
@@ -33,12 +36,24 @@ std::string describe_page(const Bytes& report) {
     return out.str();
 }
 
+// The texts of a page, whatever the order in which they were placed.
+std::multiset<std::tuple<int, int, uint8_t, std::string>> placed_texts(const Bytes& report) {
+    std::multiset<std::tuple<int, int, uint8_t, std::string>> texts;
+    const ArchivedReport page = archived_report_parse(report).value();
+    for (const TextItem& item : page.texts.elements) {
+        texts.emplace(item.x, item.y, item.attr, item.text);
+    }
+    return texts;
+}
+
 enum class Outcome {
     known,
     unknown_alone,
     notes_not_carried,
     decoy_not_taken,
     taken_by_decoy,
+    built_by_decoy,
+    reordered_by_decoy,
     blank_taken_by_decoy
 };
 
@@ -129,17 +144,17 @@ bool carried_as_placed(const RandomExam& exam, const Bytes& report, Notes carrie
 // that makes the same page of these tests, that one is taken, as the first in the menu is. A page
 // that the moved protocol would make otherwise can still fit it: a record that places a text on
 // one page need not place it on every page, and which record placed an item depends on the
-// tests, so that the moved protocol may make this very page from other tests. It must not take a
-// page that lacks a text it places whatever the tests held, yet any protocol fits a page without
-// texts.
+// tests, so that the moved protocol may make this very page from other tests; where it takes the
+// page, other tests are tried until one of them makes it. Any protocol fits a page without texts,
+// and a text field or a heat scan is known by its place, not by the order of the texts.
 Outcome round_trip(const ScratchDrive& drive, ProtocolDraw& draw, std::string& failure) {
-    for (const int exam : {EXAM, DECOY_EXAM}) {
-        for (const std::string& name : drive.list("C:\\DATA")) {
-            if (name.ends_with("." + std::to_string(exam))) drive.remove("C:\\DATA\\" + name);
-        }
-    }
     const RandomExam exam = draw.exam();
-    const Bytes report = built_report(drive, EXAM, OWN, protocol_of(exam.records), exam.tests);
+    const auto imports = [&](int record) -> std::optional<std::string> {
+        const auto found = exam.imports.find(record);
+        return found != exam.imports.end() ? std::optional(found->second) : std::nullopt;
+    };
+    const Bytes report =
+        built_report(drive, EXAM, OWN, protocol_of(exam.records), exam.tests, imports);
     write_menu(drive, {OWN});
     failure = describe(exam.records) + "page:\n" + describe_page(report);
     if (identified(report) != OWN) return Outcome::unknown_alone;
@@ -148,16 +163,25 @@ Outcome round_trip(const ScratchDrive& drive, ProtocolDraw& draw, std::string& f
     }
 
     const std::vector<TextPlacer> decoy = draw.moved(exam.records);
-    const bool same_page =
-        built_report(drive, DECOY_EXAM, DECOY, protocol_of(decoy), exam.tests) == report;
+    const Bytes decoy_report =
+        built_report(drive, DECOY_EXAM, DECOY, protocol_of(decoy), exam.tests, imports);
+    const bool same_page = decoy_report == report;
     write_menu(drive, {DECOY, OWN});
-    failure += "moved:\n" + describe(decoy);
+    failure += "moved:\n" + describe(decoy) + "its page:\n" + describe_page(decoy_report);
     const std::optional<int> found = identified(report);
     if (same_page) return found == DECOY ? Outcome::known : Outcome::decoy_not_taken;
     if (found == OWN) return Outcome::known;
     // Any protocol fits a page without texts.
     const bool blank = archived_report_parse(report).value().texts.elements.empty();
-    return blank ? Outcome::blank_taken_by_decoy : Outcome::taken_by_decoy;
+    if (blank) return Outcome::blank_taken_by_decoy;
+    bool reordered = false;
+    for (int attempt = 0; attempt < OTHER_TESTS_TRIED; ++attempt) {
+        const Bytes other =
+            built_report(drive, DECOY_EXAM, DECOY, protocol_of(decoy), draw.redrawn(exam), imports);
+        if (other == report) return Outcome::built_by_decoy;
+        reordered = reordered || placed_texts(other) == placed_texts(report);
+    }
+    return reordered ? Outcome::reordered_by_decoy : Outcome::taken_by_decoy;
 }
 
 TEST(RoundTrip, EveryPageIsKnownForItsProtocol) {
@@ -184,13 +208,21 @@ TEST(RoundTrip, EveryPageIsKnownForItsProtocol) {
                           << " STATION_ROUND_TRIP_CASES=1: " << failures.at(outcome) << '\n'
                           << failure;
         }
+        // The tests tried are a sample, so that a page the moved one does build may be missed.
+        if (outcome == Outcome::taken_by_decoy) {
+            std::cout << "taken by the moved one, from none of the other tests tried: "
+                      << "STATION_ROUND_TRIP_SEED=" << seed + i << '\n'
+                      << (cases == 1 ? failure : "");
+        }
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    std::cout << cases << " cases in " << took.count() << " s; "
-              << outcomes[Outcome::taken_by_decoy] + outcomes[Outcome::blank_taken_by_decoy]
-              << " taken by a protocol with one place moved, whose page of the same tests "
-                 "differs, "
-              << outcomes[Outcome::blank_taken_by_decoy] << " of them without texts\n";
+    std::cout << cases << " cases in " << took.count() << " s; taken by a protocol with one "
+              << "place moved, whose page of the same tests differs: "
+              << outcomes[Outcome::taken_by_decoy] << " from none of the other tests tried, "
+              << outcomes[Outcome::built_by_decoy] << " that it builds from other tests, "
+              << outcomes[Outcome::reordered_by_decoy]
+              << " whose texts it places from other tests in another order, "
+              << outcomes[Outcome::blank_taken_by_decoy] << " without texts\n";
 }
 
 }  // namespace

@@ -39,6 +39,24 @@ const NoteRecord HISTORY = {.place_x = 600,
 const NoteRecord STACKED_RISKS = {
     .place_x = 600, .note_flags = NOTE_STACKED, .note_label = "Risks: ", .note_text_attr = 1};
 
+struct ToldApart {
+    const char* shows;
+    std::vector<TextPlacer> decoy;
+    std::vector<TextPlacer> own;
+    Tests tests;
+};
+
+// The decoy stands first in the menu. Its page of these tests differs from the report's, so the
+// report isn't its own.
+void expect_told_apart(const ToldApart& pages) {
+    const ScratchDrive drive;
+    const Bytes report = built_report(drive, EXAM, OWN, protocol_of(pages.own), pages.tests);
+    EXPECT_NE(built_report(drive, DECOY_EXAM, DECOY, protocol_of(pages.decoy), pages.tests), report)
+        << pages.shows;
+    write_menu(drive, {DECOY, OWN});
+    EXPECT_EQ(identified(report), OWN) << pages.shows;
+}
+
 TEST(TextLines, EveryLineIsKnownWherePagegenStackedIt) {
     NoteRecord empty_first = HISTORY;
     empty_first.note_flags = NOTE_LABEL_WITH_DATA;
@@ -176,12 +194,28 @@ TEST(TextLines, APageWithoutATextThatAProtocolAlwaysPlacesIsNotItsOwn) {
     };
     NoteRecord stacked_below = STACKED_RISKS;
     stacked_below.note_flags |= NOTE_LABEL_WITH_DATA;
-    const struct {
-        const char* shows;
-        std::vector<TextPlacer> decoy;
-        std::vector<TextPlacer> own;
-        Tests tests;
-    } cases[] = {
+    // The first note takes the label for its text, stacked below its own y.
+    const NoteRecord text_first = {.place_x = -60,
+                                   .place_y = 1200,
+                                   .note_flags = NOTE_TEXT_ONLY | NOTE_STACKED,
+                                   .note_text_attr = 2};
+    const NoteRecord risks = {.place_x = 40,
+                              .place_y = 1100,
+                              .note_flags = NOTE_STACKED,
+                              .note_label_attr = 2,
+                              .note_label = "Risks: "};
+    NoteRecord unstacked_risks = risks;
+    unstacked_risks.note_flags = 0;
+    // A site's label alone, or a right-aligned time whose label, which has room, isn't there.
+    const auto site_line = [](uint8_t flags, const char* label_template) {
+        return TimerRecord{.place_x = 900,
+                           .place_y = 2000,
+                           .timer_site_attr = TIMER_ATTR_RIGHT_ALIGNED | 1,
+                           .sites = {{{uint8_t(STACKED | flags), 900, 0, label_template}}}};
+    };
+    NoteRecord history_with_data = HISTORY;
+    history_with_data.note_flags = NOTE_LABEL_WITH_DATA;
+    const ToldApart cases[] = {
         {"the timer's label",
          {HISTORY, moved_own_label},
          {HISTORY, own_label},
@@ -195,15 +229,72 @@ TEST(TextLines, APageWithoutATextThatAProtocolAlwaysPlacesIsNotItsOwn) {
          {waiting_label(1150), stacked_below},
          {waiting_label(1250), stacked_below},
          {{2, note_test("smoker")}}},
+        {"a note's label that is always shown",
+         {text_first, unstacked_risks},
+         {text_first, risks},
+         {}},
+        {"a note's label, which shows only with its text", {history_with_data}, {HISTORY}, {}},
+        {"the label after a right-aligned site time",
+         {site_line(TIME | WITH_TEXT, "\x10")},
+         {site_line(WITH_TEXT, "Rest ")},
+         {{1, timer_test()}}},
     };
-    for (const auto& [shows, decoy, own, tests] : cases) {
-        const ScratchDrive drive;
-        const Bytes report = built_report(drive, EXAM, OWN, protocol_of(own), tests);
-        EXPECT_NE(built_report(drive, DECOY_EXAM, DECOY, protocol_of(decoy), tests), report)
-            << shows;
-        write_menu(drive, {DECOY, OWN});
-        EXPECT_EQ(identified(report), OWN) << shows;
-    }
+    for (const ToldApart& pages : cases) expect_told_apart(pages);
+}
+
+// Nothing but a test would have let the protocol first in the menu place these texts where they
+// are, and its page differs.
+TEST(TextLines, APageIsNotTakenForOneThatNoTestCouldHaveGiven) {
+    const TextRecord at_left{.place_x = -60,
+                             .place_y = 1200,
+                             .text_condition = "1",
+                             .text_value = "A",
+                             .text_format = "%s"};
+    TextRecord right_aligned = at_left;
+    right_aligned.place_x = -30;
+    right_aligned.text_align = TextAlign::right;
+    const TimerRecord own_time{.place_x = 0, .place_y = 200, .timer_flags = TIME};
+    const TimerRecord time_elsewhere{
+        .place_x = 900, .place_y = 150, .timer_flags = TIME, .sites = {{{TIME, 0, 200}}}};
+    const NoteRecord label = {.place_x = 270,
+                              .place_y = 1250,
+                              .note_label_attr = 2,
+                              .note_label = "History: ",
+                              .note_text_attr = 1};
+    NoteRecord text_only = label;
+    text_only.note_flags = NOTE_TEXT_ONLY;
+    NoteRecord reading_alone = text_only;
+    reading_alone.place_x = 100;
+    const HeatRecord reading_in_degrees{.place_x = 100,
+                                        .place_y = 1250,
+                                        .heat_flags = HEAT_LEFT_ALIGNED,
+                                        .heat_attr = 1,
+                                        .heat_format = "%s C"};
+    // The timer's label waits for its test, which its site's time shows it had.
+    const auto waits_for_test = [](int16_t x) {
+        return TimerRecord{.place_x = x,
+                           .place_y = 1050,
+                           .timer_label = "A",
+                           .timer_flags = WITH_TEXT,
+                           .sites = {{{TIME, 300, 0}}}};
+    };
+    const ToldApart cases[] = {
+        {"a right-aligned text never stands left of the page", {right_aligned}, {at_left}, {}},
+        {"a site's time from a test that the timer's missing result says it didn't have",
+         {time_elsewhere},
+         {own_time},
+         {{1, timer_test()}}},
+        {"a label of a note that places only its text", {text_only}, {label}, {}},
+        {"a heat scan's reading without its format",
+         {reading_in_degrees},
+         {reading_alone},
+         {{1, note_test("smoker")}}},
+        {"a site's time without the timer's label that waits for the test",
+         {waits_for_test(50)},
+         {waits_for_test(0)},
+         {{1, timer_test()}}},
+    };
+    for (const ToldApart& pages : cases) expect_told_apart(pages);
 }
 
 // The first note of this protocol stacks its line right below its own y, 0; another protocol

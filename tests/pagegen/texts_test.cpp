@@ -1,7 +1,7 @@
 // Text fields and their formats, and the results of notes, heat scans and timers.
 
+#include "common/text/formats.h"
 #include "exam_fixture.h"
-#include "pagegen/page/formats.h"
 
 namespace {
 

@@ -6,8 +6,6 @@ namespace {
 
 using Content = std::span<const uint8_t>;
 
-constexpr size_t LONGEST_TEXT = 133;
-
 // Twice what the 16-bit counts of a report allow. A foreign file may be of any size.
 constexpr uint64_t LARGEST_REPORT = 8 << 20;
 
@@ -29,7 +27,7 @@ Section<Record> records_at(Content content, uint64_t offset, size_t count) {
 
 std::string text_at(Content pool, size_t offset) {
     const Content rest = from(pool, offset);
-    const Content longest = rest.first(std::min(rest.size(), LONGEST_TEXT));
+    const Content longest = rest.first(std::min(rest.size(), TEXT_ITEM_LONGEST));
     return {longest.begin(), std::ranges::find(longest, 0)};
 }
 

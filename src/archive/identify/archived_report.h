@@ -6,6 +6,9 @@
 
 #include "common/records/report_file.h"
 
+// A text of the page is read up to its NUL, or this far.
+constexpr size_t TEXT_ITEM_LONGEST = 133;
+
 struct TextItem {
     int x;
     int y;

@@ -1,5 +1,6 @@
 #include "archive/identify/stacked_lines.h"
 
+#include "archive/identify/text_claims.h"
 #include "archive/identify/timer_labels.h"
 #include "archive/identify/timer_matching.h"
 
@@ -25,13 +26,14 @@ bool labelled(uint8_t flags) {
 
 // A timer line that showed nothing moved the line if it wanted a label that starts left of the
 // page, and so wasn't placed: one that is always wanted, or one that wanted its text, when the
-// text was there but the line doesn't place it. Whether the text was there can't be seen, so
-// both may have happened.
+// text was there but the line doesn't place it. Unless the timer is known to have had no test,
+// whether the text was there can't be seen, so both may have happened.
 template <class MoveTo>
-Lines passed_timer_line(const Lines& lines, uint8_t flags, bool label_unseen, MoveTo move_to) {
+Lines passed_timer_line(const Lines& lines, uint8_t flags, bool label_unseen, bool may_have_text,
+                        MoveTo move_to) {
     const bool moves_without_text =
         label_unseen && (flags & TIMER_LABEL_MASK) == TIMER_LABEL_ALWAYS;
-    const bool text_would_show = (flags & TIMER_PLACES_TEXT) != 0;
+    const bool text_would_show = !may_have_text || (flags & TIMER_PLACES_TEXT) != 0;
     const bool moves_with_text = label_unseen && labelled(flags);
     Lines out;
     for (const int y : lines) {
@@ -42,7 +44,7 @@ Lines passed_timer_line(const Lines& lines, uint8_t flags, bool label_unseen, Mo
 }
 
 // What a part that placed nothing did to the line. A note that places nothing leaves it.
-Lines passed_over(const StudyRecord& record, size_t line, const Lines& lines) {
+Lines passed_over(const StudyRecord& record, Claim claim, size_t line, const Lines& lines) {
     if (record.head.record_type == STUDY_REC_NOTE) {
         return started(lines, record.as<NoteRecord>().place_y);
     }
@@ -53,14 +55,14 @@ Lines passed_over(const StudyRecord& record, size_t line, const Lines& lines) {
             !timer.timer_label.empty() &&
             label_may_start_off_page(timer.place_x, timer_own_label_width(timer));
         return passed_timer_line(started(lines, timer.place_y), timer.timer_flags, label_unseen,
-                                 [&](int) { return int{timer.place_y}; });
+                                 true, [&](int) { return int{timer.place_y}; });
     }
     const TimerSiteBlock& site = timer.sites[line - 1];
     const bool stacked = (site.flags & TIMER_STACKED) != 0;
     // A site's label is made from its template even when that is empty.
     const bool label_unseen =
         label_may_start_off_page(site.x, timer_site_label_width(timer, line - 1));
-    return passed_timer_line(lines, site.flags, label_unseen,
+    return passed_timer_line(lines, site.flags, label_unseen, !timer_had_no_test(timer, claim),
                              [&](int y) { return stacked ? y + STACK_STEP : int{site.y}; });
 }
 
@@ -73,12 +75,13 @@ TextPart part_after(const ProtocolRecords& protocol, TextPart part) {
     return {part.record + 1, 0};
 }
 
-std::vector<int> lines_before(const ProtocolRecords& protocol, const TextFlow& flow,
-                              TextPart part) {
+std::vector<int> lines_before(const ProtocolRecords& protocol, const Claims& claims,
+                              const TextFlow& flow, TextPart part) {
     if (part < flow.next) return flow.lines;
     Lines lines = flow.lines;
     for (TextPart passed = flow.next; passed < part; passed = part_after(protocol, passed)) {
-        lines = passed_over(protocol.records[passed.record], passed.line, lines);
+        lines =
+            passed_over(protocol.records[passed.record], claims[passed.record], passed.line, lines);
     }
     const StudyRecord& record = protocol.records[part.record];
     if (part.line != 0) return lines;

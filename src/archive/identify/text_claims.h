@@ -2,6 +2,10 @@
 #pragma once
 
 #include "archive/identify/claims.h"
+#include "common/records/study_layout.h"
+
+// What a note has taken.
+enum NoteClaims : Claim { NOTE_VALUE_SEEN = 0x01, NOTE_LABEL_SEEN = 0x02 };
 
 // A timer's own line is line 0, its sites lines 1 to 4; each has a bit for its time and its label.
 constexpr int TIMER_CLAIM_BITS_PER_LINE = 2;
@@ -12,4 +16,11 @@ inline Claim timer_time_claim(size_t line) {
 
 inline Claim timer_label_claim(size_t line) {
     return Claim(0x02 << TIMER_CLAIM_BITS_PER_LINE * line);
+}
+
+// A timer that places its own time does so whenever it had its test, even when the time is empty.
+// Once its own line has been passed without it, the timer had none, and none of its sites had a
+// text to place or to wait for.
+inline bool timer_had_no_test(const TimerRecord& timer, Claim claim) {
+    return (timer.timer_flags & TIMER_PLACES_TEXT) != 0 && (claim & timer_time_claim(0)) == 0;
 }

@@ -1,6 +1,7 @@
 // What the matchers of the different text records share.
 #pragma once
 
+#include <algorithm>
 #include <utility>
 
 #include "archive/identify/archived_report.h"
@@ -27,7 +28,8 @@ struct TextFlow {
 
     // The last note label or timer time, which the item right after it may belong to.
     size_t note_end = 0;
-    int note_x = 0;  // where a timer's label after it would end
+    int note_x = 0;          // where a timer's label after it would end
+    bool label_due = false;  // that label has room whatever site it names, so it comes next
     int note_y = 0;
     TextPart note_part{SIZE_MAX};
 
@@ -43,9 +45,9 @@ struct TextFlow {
     }
 };
 
-// Whether a text of this width ends at x. One that didn't fit to the left of x stands at 0.
+// Whether a text of this width ends at x. One that doesn't fit to the left of x stands at 0.
 inline bool ends_at(int item_x, int width, int x) {
-    return item_x + width == x || (item_x == 0 && width > x);
+    return item_x == std::max(x - width, 0);
 }
 
 // Whether the item was aligned at this x.

@@ -3,16 +3,16 @@
 #include <optional>
 
 #include "archive/identify/claims.h"
+#include "archive/identify/formatted_texts.h"
 #include "archive/identify/stacked_lines.h"
 #include "archive/identify/sure_texts.h"
+#include "archive/identify/text_claims.h"
 #include "archive/identify/timer_matching.h"
 
 namespace {
 
 // The colour of these texts is a formula's.
 constexpr uint8_t FIXED_ATTR_BITS = TEXT_CLASS_MASK | TEXT_BOLD | TEXT_UNDERLINE;
-
-enum NoteClaims : Claim { NOTE_VALUE_SEEN = 0x01, NOTE_LABEL_SEEN = 0x02 };
 
 enum class NoteLine : bool { own, any };
 
@@ -34,11 +34,20 @@ struct TextWalk {
     TextState state;
 };
 
+// The colour is added to the record's attribute, which carries into the bits above it when the
+// record has colour bits of its own.
+bool coloured_attr_fits(uint8_t base, uint8_t attr) {
+    if (agree_in(FIXED_ATTR_BITS, attr, base)) return true;
+    for (int colour = REPORT_WHITE; colour <= REPORT_BLACK; ++colour) {
+        if (uint8_t(base + (colour << TEXT_COLOUR_SHIFT)) == attr) return true;
+    }
+    return false;
+}
+
 bool field_takes(const TextRecord& field, const TextItem& item, Claim& claim) {
-    const bool takes = item.y == field.place_y &&
-                       agree_in(FIXED_ATTR_BITS, item.attr, field.text_attr) &&
+    const bool takes = item.y == field.place_y && coloured_attr_fits(field.text_attr, item.attr) &&
                        aligned_at(item, field.place_x, field.text_align) &&
-                       (field.text_mode != 0 || field.text_value.view().starts_with(item.text));
+                       (field.text_mode != 0 || literal_text_fits(field, item.text));
     if (takes) claim = 1;
     return takes;
 }
@@ -47,7 +56,8 @@ bool field_takes(const TextRecord& field, const TextItem& item, Claim& claim) {
 bool heat_takes(const HeatRecord& heat, const TextItem& item, Claim& claim) {
     const bool left = (heat.heat_flags & HEAT_LEFT_ALIGNED) != 0;
     const bool takes = (heat.heat_flags & HEAT_NO_TEXT) == 0 && item.y == heat.place_y &&
-                       agree_in(FIXED_ATTR_BITS, item.attr, heat.heat_attr) &&
+                       coloured_attr_fits(heat.heat_attr, item.attr) &&
+                       formatted_text_fits(heat.heat_format.view(), item.text) &&
                        (left ? item.x == std::max<int>(heat.place_x, 0)
                              : aligned_at(item, heat.place_x, TextAlign::right));
     if (takes) claim = 1;
@@ -66,7 +76,8 @@ bool on_note_line(const NoteRecord& note, TextPart part, const TextItem& item,
                   const TextWalk& walk) {
     if (walk.note_line == NoteLine::any) return true;
     if ((note.note_flags & NOTE_STACKED) == 0) return item.y == note.place_y;
-    return stacked_below(lines_before(walk.protocol, walk.state.flow, part), item.y);
+    return stacked_below(lines_before(walk.protocol, walk.state.claims, walk.state.flow, part),
+                         item.y);
 }
 
 bool note_takes(const NoteRecord& note, size_t index, const TextItem& item, Claim& claim,
@@ -84,9 +95,11 @@ bool note_takes(const NoteRecord& note, size_t index, const TextItem& item, Clai
     // Its value follows its label, on the label's line.
     if (is_value && flow.continues_note(item, part)) return take_value();
 
-    const bool may_be_label = (claim & NOTE_LABEL_SEEN) == 0 && is_note_label(note, item);
+    // A note that places only its text never places its label.
     const bool unlabelled =
         (note.note_flags & NOTE_MODE_MASK) == NOTE_TEXT_ONLY || note.note_label.empty();
+    const bool may_be_label =
+        !unlabelled && (claim & NOTE_LABEL_SEEN) == 0 && is_note_label(note, item);
     if (!(may_be_label || (is_value && unlabelled)) || !on_note_line(note, part, item, walk)) {
         return false;
     }
@@ -107,14 +120,26 @@ bool in_order(TextPart part, const TextWalk& walk) {
            !(part_after(walk.protocol, part) < walk.state.flow.next);
 }
 
-bool part_takes(TextPart part, const TextItem& item, TextWalk& walk) {
+// Which part may take an item, and whether a timer's line may take it only as its label: a label
+// as long as a time, that stands where the time would, may be either.
+struct TextChoice {
+    TextPart part;
+    bool as_label = false;
+};
+
+bool part_takes(TextChoice choice, const TextItem& item, TextWalk& walk) {
+    const TextPart part = choice.part;
     const StudyRecord& record = walk.protocol.records[part.record];
     Claim& claim = walk.state.claims[part.record];
     const StudyRecordType type = record.head.record_type;
     if ((type == STUDY_REC_TIMER || type == STUDY_REC_NOTE) && !in_order(part, walk)) return false;
+    // A timer's label that has room after its time is placed right after it.
+    const TextFlow& flow = walk.state.flow;
+    if (walk.note_line == NoteLine::own && flow.label_due && part != flow.note_part) return false;
     switch (type) {
     case STUDY_REC_TIMER:
-        return timer_line_takes(walk.protocol, part, item, claim, walk.state.flow);
+        return timer_line_takes(walk.protocol, part, item, choice.as_label, walk.state.claims,
+                                walk.state.flow);
     case STUDY_REC_NOTE: return note_takes(record.as<NoteRecord>(), part.record, item, claim, walk);
     case STUDY_REC_TEXT: return claim == 0 && field_takes(record.as<TextRecord>(), item, claim);
     case STUDY_REC_HEAT: return claim == 0 && heat_takes(record.as<HeatRecord>(), item, claim);
@@ -123,19 +148,26 @@ bool part_takes(TextPart part, const TextItem& item, TextWalk& walk) {
 }
 
 // The first part from `from` on that takes the item. One that doesn't leaves the walk as it was.
-std::optional<TextPart> first_taker(TextPart from, const TextItem& item, TextWalk& walk,
-                                    size_t& tries) {
-    for (TextPart part = from; part.record < walk.protocol.count;
-         part = part_after(walk.protocol, part)) {
+std::optional<TextChoice> first_taker(TextChoice from, const TextItem& item, TextWalk& walk,
+                                      size_t& tries) {
+    for (TextChoice choice = from; choice.part.record < walk.protocol.count;
+         choice = {part_after(walk.protocol, choice.part)}) {
         if (tries == 0) return std::nullopt;
         --tries;
-        if (part_takes(part, item, walk)) return part;
+        if (part_takes(choice, item, walk)) return choice;
     }
     return std::nullopt;
 }
 
+// What to try after a choice that left a later item without a part.
+TextChoice choice_after(const ProtocolRecords& protocol, TextChoice choice) {
+    const bool timer = protocol.records[choice.part.record].head.record_type == STUDY_REC_TIMER;
+    if (timer && !choice.as_label) return {choice.part, true};
+    return {part_after(protocol, choice.part)};
+}
+
 struct Taken {
-    TextPart part;
+    TextChoice choice;
     TextState before;
 };
 
@@ -148,20 +180,23 @@ struct Taken {
 bool take_every_item(const std::vector<TextItem>& items, TextWalk& walk) {
     size_t tries = items.size() * walk.protocol.count * TIMER_LINES + MORE_TRIES;
     std::vector<Taken> taken;
-    TextPart from;
+    TextChoice from;
     while (true) {
         if (taken.size() == items.size()) {
-            if (items.empty() || sure_texts_taken(walk.protocol, walk.state.claims)) return true;
+            if (items.empty() || (!walk.state.flow.label_due &&
+                                  sure_texts_taken(walk.protocol, walk.state.claims))) {
+                return true;
+            }
         } else {
             TextState before = walk.state;
-            if (const auto part = first_taker(from, items[taken.size()], walk, tries)) {
-                taken.push_back({*part, std::move(before)});
+            if (const auto choice = first_taker(from, items[taken.size()], walk, tries)) {
+                taken.push_back({*choice, std::move(before)});
                 from = {};
                 continue;
             }
         }
         if (taken.empty() || tries == 0) return false;
-        from = part_after(walk.protocol, taken.back().part);
+        from = choice_after(walk.protocol, taken.back().choice);
         walk.state = std::move(taken.back().before);
         taken.pop_back();
     }

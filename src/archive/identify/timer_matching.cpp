@@ -18,6 +18,8 @@ struct TimerLine {
     std::string_view label;
     bool label_is_template;  // a site's, which names what was timed
     bool time_may_be_empty;  // only the timer's own result is placed when it is empty
+    bool may_have_text;      // a site's has none when the timer had no test
+    int widest_label;
 };
 
 uint8_t placed_attr(const TimerLine& line) {
@@ -26,7 +28,7 @@ uint8_t placed_attr(const TimerLine& line) {
 
 bool wants_label(const TimerLine& line) {
     const int mode = line.flags & TIMER_LABEL_MASK;
-    return mode == TIMER_LABEL_ALWAYS || mode == TIMER_LABEL_WITH_TEXT;
+    return mode == TIMER_LABEL_ALWAYS || (mode == TIMER_LABEL_WITH_TEXT && line.may_have_text);
 }
 
 // Without its time, which shows whenever the line has one to place.
@@ -41,8 +43,10 @@ bool names_a_site(std::string_view label_template, std::string_view text) {
     return std::ranges::find(labels, text) != labels.end();
 }
 
+// A label that doesn't fit to the left of x isn't placed at all.
 bool label_ends_at(const TimerLine& line, const TextItem& item, int x) {
-    return item.attr == placed_attr(line) && item.x + text_width(item.text, item.attr) == x;
+    return item.attr == placed_attr(line) && item.x >= 0 &&
+           item.x + text_width(item.text, item.attr) == x;
 }
 
 bool label_text_fits(const TimerLine& line, const TextItem& item) {
@@ -59,16 +63,18 @@ bool is_time(const TimerLine& line, const TextItem& item) {
 
 template <class OnItsLine>
 bool line_takes(const ProtocolRecords& protocol, const TimerLine& line, const TextItem& item,
-                Claim& claim, TextFlow& flow, OnItsLine on_its_line) {
+                bool as_label, Claim& claim, TextFlow& flow, OnItsLine on_its_line) {
     // The time comes first: a label seen alone has none.
     const bool time_seen = (claim & line.time_seen) != 0;
     const bool label_seen = (claim & line.label_seen) != 0;
-    if (!time_seen && !label_seen && (line.flags & TIMER_PLACES_TEXT) != 0 && is_time(line, item) &&
-        on_its_line(item)) {
+    if (!as_label && !time_seen && !label_seen && line.may_have_text &&
+        (line.flags & TIMER_PLACES_TEXT) != 0 && is_time(line, item) && on_its_line(item)) {
         flow.begin_note(item, line.part);
         // Its label ends where the time would begin, had it not been kept on the page.
         const bool right = (line.attr & TIMER_ATTR_RIGHT_ALIGNED) != 0;
         flow.note_x = line.x - (right ? text_width(item.text, item.attr) : 0);
+        flow.label_due =
+            wants_label(line) && !label_may_start_off_page(flow.note_x, line.widest_label);
         line_reached(protocol, flow, line.part, item.y);
         claim |= line.time_seen;
         return true;
@@ -80,6 +86,7 @@ bool line_takes(const ProtocolRecords& protocol, const TimerLine& line, const Te
             : label_may_stand_alone(line) && label_ends_at(line, item, line.x) && on_its_line(item);
     if (!placed || !label_text_fits(line, item)) return false;
     line_reached(protocol, flow, line.part, item.y);
+    flow.label_due = false;
     claim |= line.label_seen;
     return true;
 }
@@ -87,27 +94,44 @@ bool line_takes(const ProtocolRecords& protocol, const TimerLine& line, const Te
 }  // namespace
 
 bool timer_line_takes(const ProtocolRecords& protocol, TextPart part, const TextItem& item,
-                      Claim& claim, TextFlow& flow) {
+                      bool as_label, Claims& claims, TextFlow& flow) {
     const auto timer = protocol.records[part.record].as<TimerRecord>();
+    Claim& claim = claims[part.record];
     const Claim time_seen = timer_time_claim(part.line);
     const Claim label_seen = timer_label_claim(part.line);
     if (part.line == 0) {
         // An empty label of the timer's own is never placed.
         const uint8_t flags =
             timer.timer_label.empty() ? timer.timer_flags & ~TIMER_LABEL_MASK : timer.timer_flags;
-        const TimerLine own{part,      timer.place_x, timer.timer_attr,         flags,
-                            time_seen, label_seen,    timer.timer_label.view(), false,
-                            true};
+        const TimerLine own{part,
+                            timer.place_x,
+                            timer.timer_attr,
+                            flags,
+                            time_seen,
+                            label_seen,
+                            timer.timer_label.view(),
+                            false,
+                            true,
+                            true,
+                            timer_own_label_width(timer)};
         const auto at_own_y = [&](const TextItem& text) { return text.y == timer.place_y; };
-        return line_takes(protocol, own, item, claim, flow, at_own_y);
+        return line_takes(protocol, own, item, as_label, claim, flow, at_own_y);
     }
     const TimerSiteBlock& block = timer.sites[part.line - 1];
-    const TimerLine site{part,      block.x,    timer.timer_site_attr,       block.flags,
-                         time_seen, label_seen, block.label_template.view(), true,
-                         false};
+    const TimerLine site{part,
+                         block.x,
+                         timer.timer_site_attr,
+                         block.flags,
+                         time_seen,
+                         label_seen,
+                         block.label_template.view(),
+                         true,
+                         false,
+                         !timer_had_no_test(timer, claim),
+                         timer_site_label_width(timer, part.line - 1)};
     const auto on_its_line = [&](const TextItem& text) {
         if ((block.flags & TIMER_STACKED) == 0) return text.y == block.y;
-        return stacked_below(lines_before(protocol, flow, part), text.y);
+        return stacked_below(lines_before(protocol, claims, flow, part), text.y);
     };
-    return line_takes(protocol, site, item, claim, flow, on_its_line);
+    return line_takes(protocol, site, item, as_label, claim, flow, on_its_line);
 }

@@ -34,6 +34,14 @@ inline std::string_view text_format_of(const TextRecord& record) {
     return rest.substr(0, rest.find('\0'));
 }
 
+// A fixed text, with what it takes from the patient's import, is cut to this before its format is
+// applied.
+constexpr size_t TEXT_LITERAL_MAX = 79;
+
+// `text_import`: the import record whose text is taken (0 for none), and how it is combined.
+constexpr uint8_t TEXT_IMPORT_RECORD_MASK = 0x3F;
+constexpr int TEXT_IMPORT_USE_SHIFT = 6;
+
 struct FormulaRecord {
     RecordHead head{STUDY_REC_FORMULA};
     Text<81> formula_1;

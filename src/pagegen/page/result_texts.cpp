@@ -1,7 +1,7 @@
 // Notes and heat scans: tests whose result is one text.
 
+#include "common/text/formats.h"
 #include "pagegen/page/elements.h"
-#include "pagegen/page/formats.h"
 #include "pagegen/page/test_times.h"
 
 namespace {

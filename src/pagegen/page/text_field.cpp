@@ -1,22 +1,18 @@
 // A line of text: a computed value, or a fixed text that may be joined with imported patient data.
 
+#include "common/text/formats.h"
 #include "pagegen/page/elements.h"
-#include "pagegen/page/formats.h"
 
 namespace {
-
-constexpr size_t LITERAL_MAX = 79;
-constexpr uint8_t IMPORT_RECORD_MASK = 0x3F;
-constexpr int IMPORT_USE_SHIFT = 6;
 
 enum ImportUse { IMPORT_BEFORE, IMPORT_AFTER, IMPORT_INSTEAD, IMPORT_INSTEAD_UNLESS_EMPTY };
 
 std::string literal_with_import(const TextRecord& record, const ImportReader& read_import) {
     std::string literal(record.text_value.view());
-    const int import_record = record.text_import & IMPORT_RECORD_MASK;
+    const int import_record = record.text_import & TEXT_IMPORT_RECORD_MASK;
     const auto imported = import_record != 0 ? read_import(import_record) : std::nullopt;
     if (!imported) return literal;
-    switch (record.text_import >> IMPORT_USE_SHIFT) {
+    switch (record.text_import >> TEXT_IMPORT_USE_SHIFT) {
     case IMPORT_BEFORE: return *imported + literal;
     case IMPORT_AFTER: return literal + *imported;
     case IMPORT_INSTEAD_UNLESS_EMPTY: return imported->empty() ? literal : *imported;
@@ -27,7 +23,8 @@ std::string literal_with_import(const TextRecord& record, const ImportReader& re
 std::string field_text(Page& page, const TextRecord& record, const ImportReader& read_import) {
     const std::string_view format = text_format_of(record);
     if (record.text_mode != 0) return format_value(format, page_eval(page, record.text_value));
-    return format_text(format, literal_with_import(record, read_import).substr(0, LITERAL_MAX));
+    return format_text(format,
+                       literal_with_import(record, read_import).substr(0, TEXT_LITERAL_MAX));
 }
 
 int left_edge(const TextRecord& record, int width) {

@@ -1,4 +1,4 @@
-#include "pagegen/page/formats.h"
+#include "common/text/formats.h"
 
 #include <algorithm>
 #include <functional>
