@@ -61,6 +61,36 @@ public:
         return tests;
     }
 
+    // The tests with one of them changed in one way: dropped, or given another text; for a timer,
+    // its result, or one site's time or code, or two sites swapped.
+    static std::vector<std::map<int, TestDataRecord>> single_changes(const RandomExam& exam) {
+        std::vector<std::map<int, TestDataRecord>> changed;
+        for (int number = 1; number <= std::ssize(exam.records); ++number) {
+            const bool had = exam.tests.contains(number);
+            const TestDataRecord test = had ? exam.tests.at(number) : blank_test(1);
+            const auto with = [&](const TestDataRecord& other) {
+                changed.push_back(exam.tests);
+                changed.back()[number] = other;
+            };
+            if (had) {
+                changed.push_back(exam.tests);
+                changed.back().erase(number);
+            }
+            if (!std::holds_alternative<TimerRecord>(exam.records[number - 1])) {
+                for (const char* text : std::holds_alternative<HeatRecord>(exam.records[number - 1])
+                                            ? HEAT_READINGS
+                                            : NOTE_TEXTS) {
+                    TestDataRecord other = test;
+                    other.result_text = text;
+                    with(other);
+                }
+                continue;
+            }
+            for (const TestDataRecord& other : timer_changes(test)) with(other);
+        }
+        return changed;
+    }
+
 private:
     int between(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
     bool chance(int in, int of) { return between(1, of) <= in; }
@@ -69,19 +99,27 @@ private:
     typename T::value_type& pick(T& choices) {
         return choices[between(0, std::size(choices) - 1)];
     }
+    template <class T, size_t N>
+    T pick(const std::array<T, N>& choices) {
+        return choices[between(0, N - 1)];
+    }
     template <class T>
     T pick(std::initializer_list<T> choices) {
         return choices.begin()[between(0, choices.size() - 1)];
     }
 
     static constexpr int IMPORT_RECORDS = 3;
+    static constexpr std::array<const char*, 3> NOTE_TEXTS = {"smoker", "", "none of note"};
+    static constexpr std::array<const char*, 3> HEAT_READINGS = {"36.5", "", "31"};
+    static constexpr std::array<const char*, 3> TIMER_RESULTS = {"12:34:56", "", "1:05"};
+    static constexpr std::array<const char*, 3> SITE_TIMES = {"01:30", "", "5"};
     // The timer's result and each site's time stand this far apart in its result text.
     static constexpr size_t TIMER_TEXT_STEP = 10;
 
     int16_t x() {
         return pick<int16_t>({-60, 0, 40, 100, 300, 600, 900, 1200, 1500, 1800, 2000, 2100});
     }
-    int16_t y() { return pick<int16_t>({0, 200, 1000, 1050, 1100, 1200, 1250, 1600, 2000}); }
+    int16_t y() { return pick<int16_t>({-50, 0, 200, 1000, 1050, 1100, 1200, 1250, 1600, 2000}); }
     uint8_t font() { return between(0, 3); }
     uint8_t attr() {
         return font() | (chance(1, 3) ? TEXT_BOLD : 0) | (chance(1, 3) ? TEXT_UNDERLINE : 0);
@@ -112,7 +150,7 @@ private:
                          .text_attr = coloured_attr(),
                          .text_condition = chance(5, 6) ? "1" : "0",
                          .text_colour = colour(),
-                         .text_align = TextAlign{uint8_t(between(0, 2))}};
+                         .text_align = TextAlign{uint8_t(between(0, 3))}};
         if (chance(1, 2)) {
             field.text_value = pick<const char*>({"Legs at rest", "Index", "", "A"});
             field.text_format = pick<const char*>(
@@ -145,7 +183,7 @@ private:
                 .heat_flags = uint8_t(between(0, 3)),
                 .heat_attr = coloured_attr(),
                 .heat_colour = colour(),
-                .heat_format = pick<const char*>({"%s", "%s C", "Skin %s"})};
+                .heat_format = pick<const char*>({"%s", "%s C", "Skin %s", "%-6s|", ""})};
     }
 
     TimerRecord timer() {
@@ -164,13 +202,38 @@ private:
         return timer;
     }
 
-    void set_timer_text(TestDataRecord& test, size_t line, const std::string& text) {
+    static void set_timer_text(TestDataRecord& test, size_t line, const std::string& text) {
         char* at = &test.result_text.chars[TIMER_TEXT_STEP * line];
         std::fill_n(at, TIMER_TEXT_STEP, '\0');
         text.copy(at, text.size());
     }
 
-    std::string timer_time() { return pick<const char*>({"01:30", "", "5"}); }
+    std::string timer_time() { return pick(SITE_TIMES); }
+
+    static std::vector<TestDataRecord> timer_changes(const TestDataRecord& test) {
+        std::vector<TestDataRecord> changed;
+        for (const char* result : TIMER_RESULTS) {
+            changed.push_back(test);
+            set_timer_text(changed.back(), 0, result);
+        }
+        for (int site = 0; site < 4; ++site) {
+            for (const char* time : SITE_TIMES) {
+                changed.push_back(test);
+                set_timer_text(changed.back(), site + 1, time);
+            }
+            for (int side = 0; side <= SITE_SIDE_MASK; ++side) {
+                for (int segment = 0; segment <= SITE_SEGMENT_MASK; ++segment) {
+                    changed.push_back(test);
+                    changed.back().values[site] = side << SITE_SIDE_SHIFT | segment;
+                }
+            }
+            for (int other = site + 1; other < 4; ++other) {
+                changed.push_back(test);
+                swap_sites(changed.back(), site, other);
+            }
+        }
+        return changed;
+    }
 
     static void swap_tests(std::map<int, TestDataRecord>& tests, int a, int b) {
         auto taken_a = tests.extract(a);
@@ -180,7 +243,7 @@ private:
     }
 
     void redraw_timer_texts(TestDataRecord& test) {
-        if (chance(1, 3)) set_timer_text(test, 0, pick<const char*>({"12:34:56", "", "1:05"}));
+        if (chance(1, 3)) set_timer_text(test, 0, pick(TIMER_RESULTS));
         for (int site = 0; site < 4; ++site) {
             if (chance(3, 4)) continue;
             set_timer_text(test, site + 1, timer_time());
@@ -200,15 +263,15 @@ private:
     TestDataRecord test_for(const TextPlacer& record) {
         TestDataRecord test = blank_test(1);
         if (std::holds_alternative<HeatRecord>(record)) {
-            test.result_text = pick<const char*>({"36.5", "", "31"});
+            test.result_text = pick(HEAT_READINGS);
         } else if (std::holds_alternative<TimerRecord>(record)) {
-            test.result_text = pick<const char*>({"12:34:56", "", "1:05"});
+            test.result_text = pick(TIMER_RESULTS);
             for (int site = 0; site < 4; ++site) {
                 set_timer_text(test, site + 1, timer_time());
                 test.values[site] = between(0, 2) << SITE_SIDE_SHIFT | between(0, 6);
             }
         } else {
-            test.result_text = pick<const char*>({"smoker", "", "none of note"});
+            test.result_text = pick(NOTE_TEXTS);
         }
         return test;
     }

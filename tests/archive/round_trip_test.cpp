@@ -175,11 +175,17 @@ Outcome round_trip(const ScratchDrive& drive, ProtocolDraw& draw, std::string& f
     const bool blank = archived_report_parse(report).value().texts.elements.empty();
     if (blank) return Outcome::blank_taken_by_decoy;
     bool reordered = false;
-    for (int attempt = 0; attempt < OTHER_TESTS_TRIED; ++attempt) {
+    const auto builds_it = [&](const Tests& tests) {
         const Bytes other =
-            built_report(drive, DECOY_EXAM, DECOY, protocol_of(decoy), draw.redrawn(exam), imports);
-        if (other == report) return Outcome::built_by_decoy;
+            built_report(drive, DECOY_EXAM, DECOY, protocol_of(decoy), tests, imports);
         reordered = reordered || placed_texts(other) == placed_texts(report);
+        return other == report;
+    };
+    if (std::ranges::any_of(ProtocolDraw::single_changes(exam), builds_it)) {
+        return Outcome::built_by_decoy;
+    }
+    for (int attempt = 0; attempt < OTHER_TESTS_TRIED; ++attempt) {
+        if (builds_it(draw.redrawn(exam))) return Outcome::built_by_decoy;
     }
     return reordered ? Outcome::reordered_by_decoy : Outcome::taken_by_decoy;
 }

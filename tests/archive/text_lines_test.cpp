@@ -270,6 +270,25 @@ TEST(TextLines, APageIsNotTakenForOneThatNoTestCouldHaveGiven) {
                                         .heat_flags = HEAT_LEFT_ALIGNED,
                                         .heat_attr = 1,
                                         .heat_format = "%s C"};
+    const TextRecord index = {.place_x = 300,
+                              .place_y = 1200,
+                              .text_condition = "1",
+                              .text_value = "Index",
+                              .text_format = "%s"};
+    const TextRecord never_shown = {
+        .place_x = 300, .place_y = 1200, .text_condition = "0", .text_mode = 1};
+    // The note puts the line at 1600; the timer's label, which starts left of the page, moves it
+    // to the timer's y only where the timer had its test, which its site's time shows.
+    const NoteRecord sets_line = {
+        .place_x = 600, .place_y = 1600, .note_flags = NOTE_LABEL_WITH_DATA, .note_label = "A"};
+    const auto label_off_page = [](int16_t y) {
+        return TimerRecord{.place_x = 40,
+                           .place_y = y,
+                           .timer_attr = 1,
+                           .timer_label = "Walked ",
+                           .timer_flags = WITH_TEXT,
+                           .sites = {{{STACKED | TIME, 1800, 0}}}};
+    };
     // The timer's label waits for its test, which its site's time shows it had.
     const auto waits_for_test = [](int16_t x) {
         return TimerRecord{.place_x = x,
@@ -289,6 +308,11 @@ TEST(TextLines, APageIsNotTakenForOneThatNoTestCouldHaveGiven) {
          {reading_in_degrees},
          {reading_alone},
          {{1, note_test("smoker")}}},
+        {"a text field whose condition is 0", {never_shown}, {index}, {}},
+        {"a site's time stacked below a line that the timer reached only without a test",
+         {sets_line, label_off_page(1700)},
+         {sets_line, label_off_page(1600)},
+         {{2, timer_test()}}},
         {"a site's time without the timer's label that waits for the test",
          {waits_for_test(50)},
          {waits_for_test(0)},

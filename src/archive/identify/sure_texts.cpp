@@ -2,20 +2,12 @@
 
 #include <algorithm>
 
+#include "archive/identify/fixed_conditions.h"
 #include "archive/identify/text_claims.h"
 #include "archive/identify/timer_labels.h"
 #include "archive/identify/timer_matching.h"
 
 namespace {
-
-// A condition that is a number and not zero: digits, with a point among them.
-bool always_holds(std::string_view condition) {
-    const bool number = !condition.empty() && std::ranges::all_of(condition, [](char c) {
-        return (c >= '0' && c <= '9') || c == '.';
-    });
-    return number && std::ranges::count(condition, '.') <= 1 &&
-           condition.find_first_of("123456789") != std::string_view::npos;
-}
 
 // A timer line's label, where it ends when the line places no time or a left-aligned one.
 struct LineLabel {
@@ -87,7 +79,7 @@ bool note_texts_taken(const NoteRecord& note, Claim claim) {
 bool record_texts_taken(const StudyRecord& record, Claim claim) {
     switch (record.head.record_type) {
     case STUDY_REC_TEXT:
-        return claim != 0 || !always_holds(record.as<TextRecord>().text_condition.view());
+        return claim != 0 || !condition_always_holds(record.as<TextRecord>().text_condition.view());
     case STUDY_REC_TIMER: return timer_labels_taken(record.as<TimerRecord>(), claim);
     case STUDY_REC_NOTE: return note_texts_taken(record.as<NoteRecord>(), claim);
     default: return true;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "archive/identify/claims.h"
+#include "archive/identify/fixed_conditions.h"
 #include "archive/identify/formatted_texts.h"
 #include "archive/identify/stacked_lines.h"
 #include "archive/identify/sure_texts.h"
@@ -46,6 +47,7 @@ bool coloured_attr_fits(uint8_t base, uint8_t attr) {
 
 bool field_takes(const TextRecord& field, const TextItem& item, Claim& claim) {
     const bool takes = item.y == field.place_y && coloured_attr_fits(field.text_attr, item.attr) &&
+                       !condition_never_holds(field.text_condition.view()) &&
                        aligned_at(item, field.place_x, field.text_align) &&
                        (field.text_mode != 0 || literal_text_fits(field, item.text));
     if (takes) claim = 1;
@@ -77,7 +79,7 @@ bool on_note_line(const NoteRecord& note, TextPart part, const TextItem& item,
     if (walk.note_line == NoteLine::any) return true;
     if ((note.note_flags & NOTE_STACKED) == 0) return item.y == note.place_y;
     return stacked_below(lines_before(walk.protocol, walk.state.claims, walk.state.flow, part),
-                         item.y);
+                         item.y, false);
 }
 
 bool note_takes(const NoteRecord& note, size_t index, const TextItem& item, Claim& claim,

@@ -68,7 +68,7 @@ bool line_takes(const ProtocolRecords& protocol, const TimerLine& line, const Te
     const bool time_seen = (claim & line.time_seen) != 0;
     const bool label_seen = (claim & line.label_seen) != 0;
     if (!as_label && !time_seen && !label_seen && line.may_have_text &&
-        (line.flags & TIMER_PLACES_TEXT) != 0 && is_time(line, item) && on_its_line(item)) {
+        (line.flags & TIMER_PLACES_TEXT) != 0 && is_time(line, item) && on_its_line(item, true)) {
         flow.begin_note(item, line.part);
         // Its label ends where the time would begin, had it not been kept on the page.
         const bool right = (line.attr & TIMER_ATTR_RIGHT_ALIGNED) != 0;
@@ -80,10 +80,11 @@ bool line_takes(const ProtocolRecords& protocol, const TimerLine& line, const Te
         return true;
     }
     if (label_seen || !wants_label(line)) return false;
+    const bool waits_for_text = (line.flags & TIMER_LABEL_MASK) == TIMER_LABEL_WITH_TEXT;
     const bool placed =
-        time_seen
-            ? flow.continues_note(item, line.part) && label_ends_at(line, item, flow.note_x)
-            : label_may_stand_alone(line) && label_ends_at(line, item, line.x) && on_its_line(item);
+        time_seen ? flow.continues_note(item, line.part) && label_ends_at(line, item, flow.note_x)
+                  : label_may_stand_alone(line) && label_ends_at(line, item, line.x) &&
+                        on_its_line(item, waits_for_text);
     if (!placed || !label_text_fits(line, item)) return false;
     line_reached(protocol, flow, line.part, item.y);
     flow.label_due = false;
@@ -114,7 +115,7 @@ bool timer_line_takes(const ProtocolRecords& protocol, TextPart part, const Text
                             true,
                             true,
                             timer_own_label_width(timer)};
-        const auto at_own_y = [&](const TextItem& text) { return text.y == timer.place_y; };
+        const auto at_own_y = [&](const TextItem& text, bool) { return text.y == timer.place_y; };
         return line_takes(protocol, own, item, as_label, claim, flow, at_own_y);
     }
     const TimerSiteBlock& block = timer.sites[part.line - 1];
@@ -129,9 +130,10 @@ bool timer_line_takes(const ProtocolRecords& protocol, TextPart part, const Text
                          false,
                          !timer_had_no_test(timer, claim),
                          timer_site_label_width(timer, part.line - 1)};
-    const auto on_its_line = [&](const TextItem& text) {
+    // A time, or a label that waits for it, shows that the timer had its test.
+    const auto on_its_line = [&](const TextItem& text, bool shows_test) {
         if ((block.flags & TIMER_STACKED) == 0) return text.y == block.y;
-        return stacked_below(lines_before(protocol, claims, flow, part), text.y);
+        return stacked_below(lines_before(protocol, claims, flow, part), text.y, shows_test);
     };
     return line_takes(protocol, site, item, as_label, claim, flow, on_its_line);
 }
