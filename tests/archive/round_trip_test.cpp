@@ -94,7 +94,13 @@ bool look_alike(const RandomExam& exam, int record, int other) {
     if (!b) return false;
     const bool same_label = shown_label(a) == shown_label(*b) &&
                             (shown_label(a).empty() || a.note_label_attr == b->note_label_attr);
-    return a.place_x == b->place_x && same_label && a.note_text_attr == b->note_text_attr;
+    // Left of the page, a label and a text stand at 0.
+    const auto label_x = [](const NoteRecord& note) {
+        return std::max<int>(note.place_x - NOTE_LABEL_CHAR_WIDTH * shown_label(note).size(), 0);
+    };
+    const bool same_places = std::max<int>(a.place_x, 0) == std::max<int>(b->place_x, 0) &&
+                             (shown_label(a).empty() || label_x(a) == label_x(*b));
+    return same_places && same_label && a.note_text_attr == b->note_text_attr;
 }
 
 // Whether a record that isn't a note may have placed the item: a heat scan or a text field on its

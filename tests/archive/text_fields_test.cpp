@@ -73,10 +73,16 @@ TEST(TextFields, AColourCarriesIntoTheAttributeAsPagegenAddsIt) {
 }
 
 // What stands around the import's text is the format's, and without an import the fixed text is,
-// in its format or as it stands.
+// in its format or as it stands; so is a value's.
 TEST(TextFields, AnotherTextInTheFieldsPlaceIsNotItsOwn) {
     const TextRecord takes_name = fixed_text("", "Name: %s", imported(INSTEAD));
     const TextRecord fixed = fixed_text("Index", "Name: %s");
+    // A value that is a plain number is the same on every page.
+    const auto value = [](const char* formula, const char* format) {
+        TextRecord field = fixed_text(formula, format);
+        field.text_mode = 1;
+        return field;
+    };
     const struct {
         TextRecord other;
         TextRecord field;
@@ -84,6 +90,7 @@ TEST(TextFields, AnotherTextInTheFieldsPlaceIsNotItsOwn) {
         {fixed_text("DOE", "Ward: %s"), takes_name},
         {fixed_text("DOE", "%s: Name"), takes_name},
         {fixed_text("DOE", "Name: %s"), fixed},
+        {value("125", "%t"), value("0.87", "%4.2f")},
     };
     for (const auto& [other, field] : cases) {
         const ScratchDrive drive;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "archive/identify/archived_report.h"
+#include "archive/identify/fixed_formulas.h"
 #include "common/text/formats.h"
 
 namespace {
@@ -46,6 +47,11 @@ bool literal_text_fits(const TextRecord& field, std::string_view text) {
     if ((field.text_import & TEXT_IMPORT_RECORD_MASK) == 0) return false;
     const auto around = around_the_argument(format);
     return around && fits_around(*around, text);
+}
+
+bool value_text_fits(const TextRecord& field, std::string_view text) {
+    const auto value = formula_constant(field.text_value.view());
+    return !value || format_value(text_format_of(field), *value).starts_with(text);
 }
 
 bool formatted_text_fits(std::string_view format, std::string_view text) {

@@ -1,5 +1,5 @@
-// Whether a text on the page is one that a record places in its format: a text field in literal
-// mode, or a heat scan's reading.
+// Whether a text on the page is one that a record places in its format: a text field's, or a heat
+// scan's reading.
 #pragma once
 
 #include "common/records/study_layout.h"
@@ -7,6 +7,9 @@
 // Its fixed text as it stands or in its format, or either cut short; for a field that takes text
 // from the patient's import, which the page alone doesn't tell, its format around any text.
 bool literal_text_fits(const TextRecord& field, std::string_view text);
+
+// A value in its format, or cut short: any text, unless the value is a plain number.
+bool value_text_fits(const TextRecord& field, std::string_view text);
 
 // The format around any text; a format that shows none of it may have placed anything.
 bool formatted_text_fits(std::string_view format, std::string_view text);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "archive/identify/fixed_conditions.h"
+#include "archive/identify/fixed_formulas.h"
 #include "archive/identify/text_claims.h"
 #include "archive/identify/timer_labels.h"
 #include "archive/identify/timer_matching.h"

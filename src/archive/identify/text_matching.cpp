@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "archive/identify/claims.h"
-#include "archive/identify/fixed_conditions.h"
+#include "archive/identify/fixed_formulas.h"
 #include "archive/identify/formatted_texts.h"
 #include "archive/identify/stacked_lines.h"
 #include "archive/identify/sure_texts.h"
@@ -49,7 +49,8 @@ bool field_takes(const TextRecord& field, const TextItem& item, Claim& claim) {
     const bool takes = item.y == field.place_y && coloured_attr_fits(field.text_attr, item.attr) &&
                        !condition_never_holds(field.text_condition.view()) &&
                        aligned_at(item, field.place_x, field.text_align) &&
-                       (field.text_mode != 0 || literal_text_fits(field, item.text));
+                       (field.text_mode != 0 ? value_text_fits(field, item.text)
+                                             : literal_text_fits(field, item.text));
     if (takes) claim = 1;
     return takes;
 }
