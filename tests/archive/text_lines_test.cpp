@@ -289,6 +289,20 @@ TEST(TextLines, APageIsNotTakenForOneThatNoTestCouldHaveGiven) {
                            .timer_flags = WITH_TEXT,
                            .sites = {{{STACKED | TIME, 1800, 0}}}};
     };
+    // Its label that waits for the test moves the line to the timer's y only with one; the first
+    // site's label stands below the note's line, where the timer only reaches it without a test.
+    const NoteRecord line_at_1150 = {
+        .place_x = 600, .place_y = 1150, .note_flags = NOTE_LABEL_WITH_DATA, .note_label = "A"};
+    const auto label_then_time = [](int16_t y) {
+        return TimerRecord{
+            .place_x = 0,
+            .place_y = y,
+            .timer_attr = 2,
+            .timer_label = "Risks: ",
+            .timer_flags = WITH_TEXT,
+            .timer_site_attr = 1,
+            .sites = {{{STACKED | ALWAYS, 1200, 0, "Rest "}, {STACKED | TIME, 1800, 0}}}};
+    };
     // The timer's label waits for its test, which its site's time shows it had.
     const auto waits_for_test = [](int16_t x) {
         return TimerRecord{.place_x = x,
@@ -312,6 +326,10 @@ TEST(TextLines, APageIsNotTakenForOneThatNoTestCouldHaveGiven) {
         {"a site's time stacked below a line that the timer reached only without a test",
          {sets_line, label_off_page(1700)},
          {sets_line, label_off_page(1600)},
+         {{2, timer_test()}}},
+        {"a site's time after a line that the timer reached only without a test",
+         {line_at_1150, label_then_time(1000)},
+         {line_at_1150, label_then_time(1150)},
          {{2, timer_test()}}},
         {"a site's time without the timer's label that waits for the test",
          {waits_for_test(50)},

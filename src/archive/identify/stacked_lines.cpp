@@ -125,10 +125,14 @@ std::vector<StackedLine> lines_before(const ProtocolRecords& protocol, const Cla
     }
 }
 
-bool stacked_below(const std::vector<StackedLine>& lines, int y, bool shows_test) {
-    return std::ranges::any_of(lines, [&](const StackedLine& line) {
-        return line.y == y - STACK_STEP && !(shows_test && line.test == TimerTest::none);
-    });
+std::optional<TimerTest> stacked_below(const std::vector<StackedLine>& lines, int y,
+                                       bool shows_test) {
+    std::optional<TimerTest> reached;
+    for (const StackedLine& line : lines) {
+        if (line.y != y - STACK_STEP || (shows_test && line.test == TimerTest::none)) continue;
+        reached = reached && *reached != line.test ? TimerTest::unknown : line.test;
+    }
+    return reached;
 }
 
 void line_reached(const ProtocolRecords& protocol, TextFlow& flow, TextPart part, int y) {

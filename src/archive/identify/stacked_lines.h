@@ -1,6 +1,8 @@
 // The line that notes and timers stack below, followed through a protocol as PAGEGEN moves it.
 #pragma once
 
+#include <optional>
+
 #include "archive/identify/claims.h"
 #include "archive/identify/protocol.h"
 #include "archive/identify/text_item.h"
@@ -25,9 +27,10 @@ struct StackedLine {
 std::vector<StackedLine> lines_before(const ProtocolRecords& protocol, const Claims& claims,
                                       const TextFlow& flow, TextPart part);
 
-// Whether a stacked text at y lies one step below one of them; one that shows the timer had its
-// test can't lie below a line that it reached only without one.
-bool stacked_below(const std::vector<StackedLine>& lines, int y, bool shows_test);
+// Whether a stacked text at y lies one step below one of them, and what that says of the timer's
+// test; one that shows the timer had its test can't lie below a line reached only without one.
+std::optional<TimerTest> stacked_below(const std::vector<StackedLine>& lines, int y,
+                                       bool shows_test);
 
 // The part placed a text at y, where the line now stands.
 void line_reached(const ProtocolRecords& protocol, TextFlow& flow, TextPart part, int y);

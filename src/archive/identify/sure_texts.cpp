@@ -36,8 +36,10 @@ bool label_taken(const LineLabel& label, Claim claim, bool had_test) {
     return !(time_taken && wanted_after_time && left_aligned && !label_taken);
 }
 
-// A time is placed only from a test, and so is a label that waits for one.
+// A time is placed only from a test, and so is a label that waits for one; where a line stands may
+// show it too.
 bool timer_had_test(const TimerRecord& timer, Claim claim) {
+    if ((claim & TIMER_SHOWN_WITH_TEST) != 0) return true;
     for (size_t line = 0; line < TIMER_LINES; ++line) {
         const uint8_t flags = line == 0 ? timer.timer_flags : timer.sites[line - 1].flags;
         const bool label_waits = (flags & TIMER_LABEL_MASK) == TIMER_LABEL_WITH_TEXT;

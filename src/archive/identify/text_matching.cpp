@@ -80,7 +80,8 @@ bool on_note_line(const NoteRecord& note, TextPart part, const TextItem& item,
     if (walk.note_line == NoteLine::any) return true;
     if ((note.note_flags & NOTE_STACKED) == 0) return item.y == note.place_y;
     return stacked_below(lines_before(walk.protocol, walk.state.claims, walk.state.flow, part),
-                         item.y, false);
+                         item.y, false)
+        .has_value();
 }
 
 bool note_takes(const NoteRecord& note, size_t index, const TextItem& item, Claim& claim,

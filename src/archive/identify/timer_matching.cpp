@@ -61,14 +61,29 @@ bool is_time(const TimerLine& line, const TextItem& item) {
            aligned_at(item, line.x, right ? TextAlign::right : TextAlign::left);
 }
 
+// What the line's place shows of the timer's test, unless it contradicts what was shown before.
+std::optional<Claim> test_shown(Claim claim, std::optional<TimerTest> reached) {
+    if (!reached || *reached == TimerTest::unknown)
+        return reached ? std::optional<Claim>(0) : std::nullopt;
+    const Claim shown =
+        *reached == TimerTest::had ? TIMER_SHOWN_WITH_TEST : TIMER_SHOWN_WITHOUT_TEST;
+    const Claim other = shown ^ (TIMER_SHOWN_WITH_TEST | TIMER_SHOWN_WITHOUT_TEST);
+    if ((claim & other) != 0) return std::nullopt;
+    return shown;
+}
+
 template <class OnItsLine>
 bool line_takes(const ProtocolRecords& protocol, const TimerLine& line, const TextItem& item,
                 bool as_label, Claim& claim, TextFlow& flow, OnItsLine on_its_line) {
     // The time comes first: a label seen alone has none.
     const bool time_seen = (claim & line.time_seen) != 0;
     const bool label_seen = (claim & line.label_seen) != 0;
+    const auto shown_at = [&](bool shows_test) {
+        return test_shown(claim, on_its_line(item, shows_test));
+    };
+    std::optional<Claim> shown;
     if (!as_label && !time_seen && !label_seen && line.may_have_text &&
-        (line.flags & TIMER_PLACES_TEXT) != 0 && is_time(line, item) && on_its_line(item, true)) {
+        (line.flags & TIMER_PLACES_TEXT) != 0 && is_time(line, item) && (shown = shown_at(true))) {
         flow.begin_note(item, line.part);
         // Its label ends where the time would begin, had it not been kept on the page.
         const bool right = (line.attr & TIMER_ATTR_RIGHT_ALIGNED) != 0;
@@ -76,7 +91,7 @@ bool line_takes(const ProtocolRecords& protocol, const TimerLine& line, const Te
         flow.label_due =
             wants_label(line) && !label_may_start_off_page(flow.note_x, line.widest_label);
         line_reached(protocol, flow, line.part, item.y);
-        claim |= line.time_seen;
+        claim |= line.time_seen | *shown;
         return true;
     }
     if (label_seen || !wants_label(line)) return false;
@@ -84,11 +99,11 @@ bool line_takes(const ProtocolRecords& protocol, const TimerLine& line, const Te
     const bool placed =
         time_seen ? flow.continues_note(item, line.part) && label_ends_at(line, item, flow.note_x)
                   : label_may_stand_alone(line) && label_ends_at(line, item, line.x) &&
-                        on_its_line(item, waits_for_text);
+                        (shown = shown_at(waits_for_text));
     if (!placed || !label_text_fits(line, item)) return false;
     line_reached(protocol, flow, line.part, item.y);
     flow.label_due = false;
-    claim |= line.label_seen;
+    claim |= line.label_seen | shown.value_or(0);
     return true;
 }
 
@@ -115,7 +130,9 @@ bool timer_line_takes(const ProtocolRecords& protocol, TextPart part, const Text
                             true,
                             true,
                             timer_own_label_width(timer)};
-        const auto at_own_y = [&](const TextItem& text, bool) { return text.y == timer.place_y; };
+        const auto at_own_y = [&](const TextItem& text, bool) {
+            return text.y == timer.place_y ? std::optional(TimerTest::unknown) : std::nullopt;
+        };
         return line_takes(protocol, own, item, as_label, claim, flow, at_own_y);
     }
     const TimerSiteBlock& block = timer.sites[part.line - 1];
@@ -132,7 +149,9 @@ bool timer_line_takes(const ProtocolRecords& protocol, TextPart part, const Text
                          timer_site_label_width(timer, part.line - 1)};
     // A time, or a label that waits for it, shows that the timer had its test.
     const auto on_its_line = [&](const TextItem& text, bool shows_test) {
-        if ((block.flags & TIMER_STACKED) == 0) return text.y == block.y;
+        if ((block.flags & TIMER_STACKED) == 0) {
+            return text.y == block.y ? std::optional(TimerTest::unknown) : std::nullopt;
+        }
         return stacked_below(lines_before(protocol, claims, flow, part), text.y, shows_test);
     };
     return line_takes(protocol, site, item, as_label, claim, flow, on_its_line);
