@@ -63,8 +63,8 @@ bool is_time(const TimerLine& line, const TextItem& item) {
 
 // What the line's place shows of the timer's test, unless it contradicts what was shown before.
 std::optional<Claim> test_shown(Claim claim, std::optional<TimerTest> reached) {
-    if (!reached || *reached == TimerTest::unknown)
-        return reached ? std::optional<Claim>(0) : std::nullopt;
+    if (!reached) return std::nullopt;
+    if (*reached == TimerTest::unknown) return Claim{0};
     const Claim shown =
         *reached == TimerTest::had ? TIMER_SHOWN_WITH_TEST : TIMER_SHOWN_WITHOUT_TEST;
     const Claim other = shown ^ (TIMER_SHOWN_WITH_TEST | TIMER_SHOWN_WITHOUT_TEST);
