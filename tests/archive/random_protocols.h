@@ -61,9 +61,11 @@ public:
         return tests;
     }
 
-    // The tests with one of them changed in one way: dropped, or given another text; for a timer,
-    // its result, or one site's time or code, or two sites swapped.
-    static std::vector<std::map<int, TestDataRecord>> single_changes(const RandomExam& exam) {
+    // The tests with one of them changed in one way: dropped, or given another text, one that the
+    // draw gives or one of the page's own; for a timer, its result, or one site's time or code, or
+    // two sites swapped, or one site's text given to another.
+    static std::vector<std::map<int, TestDataRecord>> single_changes(
+        const RandomExam& exam, const std::vector<std::string>& page_texts) {
         std::vector<std::map<int, TestDataRecord>> changed;
         for (int number = 1; number <= std::ssize(exam.records); ++number) {
             const bool had = exam.tests.contains(number);
@@ -77,16 +79,45 @@ public:
                 changed.back().erase(number);
             }
             if (!std::holds_alternative<TimerRecord>(exam.records[number - 1])) {
-                for (const char* text : std::holds_alternative<HeatRecord>(exam.records[number - 1])
-                                            ? HEAT_READINGS
-                                            : NOTE_TEXTS) {
+                const auto& drawn = std::holds_alternative<HeatRecord>(exam.records[number - 1])
+                                        ? HEAT_READINGS
+                                        : NOTE_TEXTS;
+                std::vector<std::string> texts(drawn.begin(), drawn.end());
+                texts.insert(texts.end(), page_texts.begin(), page_texts.end());
+                for (const std::string& text : texts) {
                     TestDataRecord other = test;
                     other.result_text = text;
                     with(other);
                 }
                 continue;
             }
-            for (const TestDataRecord& other : timer_changes(test)) with(other);
+            for (const TestDataRecord& other : timer_changes(test, page_texts)) with(other);
+        }
+        return changed;
+    }
+
+    // A text of the page given to a note or a heat scan, whose place another record's test, or one
+    // of a timer's sites, gave up.
+    static std::vector<std::map<int, TestDataRecord>> moved_texts(
+        const RandomExam& exam, const std::vector<std::string>& page_texts) {
+        std::vector<std::map<int, TestDataRecord>> changed;
+        for (int taker = 1; taker <= std::ssize(exam.records); ++taker) {
+            if (std::holds_alternative<TimerRecord>(exam.records[taker - 1])) continue;
+            for (const std::string& text : page_texts) {
+                std::map<int, TestDataRecord> given = exam.tests;
+                if (!given.contains(taker)) given[taker] = blank_test(1);
+                given[taker].result_text = text;
+                for (int giver = 1; giver <= std::ssize(exam.records); ++giver) {
+                    if (giver == taker || !given.contains(giver)) continue;
+                    changed.push_back(given);
+                    changed.back().erase(giver);
+                    if (!std::holds_alternative<TimerRecord>(exam.records[giver - 1])) continue;
+                    for (int site = 0; site < 4; ++site) {
+                        changed.push_back(given);
+                        set_timer_text(changed.back()[giver], site + 1, "");
+                    }
+                }
+            }
         }
         return changed;
     }
@@ -210,14 +241,19 @@ private:
 
     std::string timer_time() { return pick(SITE_TIMES); }
 
-    static std::vector<TestDataRecord> timer_changes(const TestDataRecord& test) {
+    static std::vector<TestDataRecord> timer_changes(const TestDataRecord& test,
+                                                     const std::vector<std::string>& page_texts) {
+        std::vector<std::string> times(SITE_TIMES.begin(), SITE_TIMES.end());
+        for (const std::string& text : page_texts) {
+            if (text.size() <= TIMER_TIME_LENGTH) times.push_back(text);
+        }
         std::vector<TestDataRecord> changed;
         for (const char* result : TIMER_RESULTS) {
             changed.push_back(test);
             set_timer_text(changed.back(), 0, result);
         }
         for (int site = 0; site < 4; ++site) {
-            for (const char* time : SITE_TIMES) {
+            for (const std::string& time : times) {
                 changed.push_back(test);
                 set_timer_text(changed.back(), site + 1, time);
             }
@@ -230,6 +266,15 @@ private:
             for (int other = site + 1; other < 4; ++other) {
                 changed.push_back(test);
                 swap_sites(changed.back(), site, other);
+            }
+            // The text that one site shows may be another's, whose own is empty.
+            for (int other = 0; other < 4; ++other) {
+                for (const std::string& time : times) {
+                    if (other == site) continue;
+                    changed.push_back(test);
+                    set_timer_text(changed.back(), site + 1, time);
+                    set_timer_text(changed.back(), other + 1, "");
+                }
             }
         }
         return changed;

@@ -151,8 +151,10 @@ bool carried_as_placed(const RandomExam& exam, const Bytes& report, Notes carrie
 // that the moved protocol would make otherwise can still fit it: a record that places a text on
 // one page need not place it on every page, and which record placed an item depends on the
 // tests, so that the moved protocol may make this very page from other tests; where it takes the
-// page, other tests are tried until one of them makes it. Any protocol fits a page without texts,
-// and a text field or a heat scan is known by its place, not by the order of the texts.
+// page, other tests are tried until one of them makes it: each single change, each text of the
+// page moved to a note or a heat scan, then tests drawn near these. Any protocol fits a page
+// without texts, and a text field or a heat scan is known by its place, not by the order of the
+// texts.
 Outcome round_trip(const ScratchDrive& drive, ProtocolDraw& draw, std::string& failure) {
     const RandomExam exam = draw.exam();
     const auto imports = [&](int record) -> std::optional<std::string> {
@@ -187,7 +189,10 @@ Outcome round_trip(const ScratchDrive& drive, ProtocolDraw& draw, std::string& f
         reordered = reordered || placed_texts(other) == placed_texts(report);
         return other == report;
     };
-    if (std::ranges::any_of(ProtocolDraw::single_changes(exam), builds_it)) {
+    std::vector<std::string> page_texts;
+    for (const auto& [x, y, attr, text] : placed_texts(report)) page_texts.push_back(text);
+    if (std::ranges::any_of(ProtocolDraw::single_changes(exam, page_texts), builds_it) ||
+        std::ranges::any_of(ProtocolDraw::moved_texts(exam, page_texts), builds_it)) {
         return Outcome::built_by_decoy;
     }
     for (int attempt = 0; attempt < OTHER_TESTS_TRIED; ++attempt) {
