@@ -303,6 +303,8 @@ TEST(TextLines, APageIsNotTakenForOneThatNoTestCouldHaveGiven) {
             .timer_site_attr = 1,
             .sites = {{{STACKED | ALWAYS, 1200, 0, "Rest "}, {STACKED | TIME, 1800, 0}}}};
     };
+    HeatRecord reading_in_words = reading_in_degrees;
+    reading_in_words.heat_format = "Skin";
     // The timer's label waits for its test, which its site's time shows it had.
     const auto waits_for_test = [](int16_t x) {
         return TimerRecord{.place_x = x,
@@ -320,6 +322,10 @@ TEST(TextLines, APageIsNotTakenForOneThatNoTestCouldHaveGiven) {
         {"a label of a note that places only its text", {text_only}, {label}, {}},
         {"a heat scan's reading without its format",
          {reading_in_degrees},
+         {reading_alone},
+         {{1, note_test("smoker")}}},
+        {"a text for a heat scan whose format shows no reading",
+         {reading_in_words},
          {reading_alone},
          {{1, note_test("smoker")}}},
         {"a text field whose condition is 0", {never_shown}, {index}, {}},

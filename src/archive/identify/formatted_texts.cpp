@@ -55,6 +55,7 @@ bool value_text_fits(const TextRecord& field, std::string_view text) {
 }
 
 bool formatted_text_fits(std::string_view format, std::string_view text) {
+    if (format.empty()) return true;
     const auto around = around_the_argument(format);
-    return !around || fits_around(*around, text);
+    return around ? fits_around(*around, text) : format_text(format, "").starts_with(text);
 }

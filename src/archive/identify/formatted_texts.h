@@ -11,5 +11,6 @@ bool literal_text_fits(const TextRecord& field, std::string_view text);
 // A value in its format, or cut short: any text, unless the value is a plain number.
 bool value_text_fits(const TextRecord& field, std::string_view text);
 
-// The format around any text; a format that shows none of it may have placed anything.
+// The format around any text; a format that shows none of it places itself. An empty format
+// places an empty text, yet a record without one is still taken for any text where it would stand.
 bool formatted_text_fits(std::string_view format, std::string_view text);
