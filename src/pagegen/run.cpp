@@ -8,6 +8,13 @@ PagegenExit exit_for(bool placed) {
     return placed ? PAGEGEN_DONE : PAGEGEN_INTERNAL_ERROR;
 }
 
+// A field of the patient's import that couldn't be read is as a test that couldn't: the page
+// would go out without it.
+PagegenExit text_exit(TextPlaced placed) {
+    if (placed == TextPlaced::import_unread) return PAGEGEN_FILE_ERROR;
+    return exit_for(placed == TextPlaced::placed);
+}
+
 bool place_test(Page& page, const StudyRecord& record, const TestFile& file) {
     const StudyRecordType type = record.head.record_type;
     const TestDataRecord& test = file.test;
@@ -40,7 +47,7 @@ void run_formulas(Page& page, const FormulaRecord& record) {
 PagegenExit handle_layout(Page& page, const StudyRecord& record, const ImportReader& read_import) {
     switch (record.head.record_type) {
     case STUDY_REC_TEXT:
-        return exit_for(page_text_field(page, record.as<TextRecord>(), read_import));
+        return text_exit(page_text_field(page, record.as<TextRecord>(), read_import));
     case STUDY_REC_GRAPHIC: return exit_for(page_graphic(page, record.as<GraphicRecord>()));
     case STUDY_REC_LINES: return exit_for(page_lines(page, record.as<LinesRecord>()));
     case STUDY_REC_FORMULA: run_formulas(page, record.as<FormulaRecord>()); return PAGEGEN_DONE;

@@ -1,6 +1,8 @@
 #include "shell/import_context.h"
 
 #include "common/files/clearing.h"
+#include "common/records/import_file.h"
+#include "common/records/report_file.h"
 #include "platform/files.h"
 #include "shell/drivers/spooler.h"
 #include "shell/launcher.h"
@@ -8,13 +10,13 @@
 
 namespace {
 
-constexpr std::string_view IMPORT_FILE = "IMPORT.DAT";
-constexpr std::string_view EXPORT_FILE = "EXPORT.DAT";
+constexpr std::string_view IMPORT_FILE = IMPORT_FILE_NAME;
+constexpr std::string_view EXPORT_FILE = EXPORT_FILE_NAME;
 
 using ImportRecord = Text<IMPORT_RECORD_SIZE>;
 
-// The name, the ID and the other text.
-constexpr size_t LOADED_RECORDS = 3;
+// A file that is there and fails to read may well read at the next try.
+constexpr int TRIES = 3;
 
 struct ImportContext {
     ImportedPatient patient;
@@ -63,9 +65,7 @@ int read_record_once(int number, char* buffer) {
     return count ? IMPORT_FAULTY : IMPORT_UNREADABLE;
 }
 
-// A file that fails to read may well read at the next try.
 int read_record(int number, char* buffer) {
-    constexpr int TRIES = 3;
     if (context.patient.name.empty()) return IMPORT_ABSENT;
     int result = IMPORT_UNREADABLE;
     for (int tries = 0; result == IMPORT_UNREADABLE && tries < TRIES; ++tries)
@@ -75,12 +75,29 @@ int read_record(int number, char* buffer) {
 
 int load() {
     context.patient.name = {};
-    File file = File::open(in_import_directory(IMPORT_FILE));
-    if (!file) return IMPORT_ABSENT;
-    std::array<ImportRecord, LOADED_RECORDS> records;
-    if (!file.read_exactly(bytes_of(records))) return IMPORT_FAULTY;
-    context.patient = {records[0].view(), records[1].view(), records[2].view()};
+    const ImportHeadRead loaded = import_head_in(in_import_directory(IMPORT_FILE));
+    switch (loaded.result) {
+    case ImportRead::read: break;
+    case ImportRead::absent:
+    case ImportRead::unopened: return IMPORT_ABSENT;
+    default: return IMPORT_FAULTY;
+    }
+    const ImportHead& head = loaded.head;
+    context.patient = {head.name, head.id, head.other_text};
     return 0;
+}
+
+// Whether the loaded patient's IMPORT.DAT is still there. One that is, but fails to open, is said,
+// so that an exam isn't begun as one without import for a passing fault.
+int query() {
+    if (context.patient.name.empty()) return IMPORT_ABSENT;
+    FileStatus status = FileStatus::failed;
+    for (int tries = 0; status == FileStatus::failed && tries < TRIES; ++tries) {
+        const File file = File::open(in_import_directory(IMPORT_FILE));
+        status = file ? FileStatus::ok : file.status();
+    }
+    if (status == FileStatus::ok) return 0;
+    return status == FileStatus::not_found ? IMPORT_ABSENT : IMPORT_UNREADABLE;
 }
 
 // Nothing is loaded afterwards, and the result is given unless an exchange file stays, which may
@@ -93,8 +110,24 @@ int forget(int result) {
 
 // Too short to load, as opposed to unread for a passing fault.
 bool is_short(std::string_view name) {
-    const File file = File::open(in_import_directory(name));
-    return file && file.size() < LOADED_RECORDS * IMPORT_RECORD_SIZE;
+    return import_head_in(in_import_directory(name)).result == ImportRead::too_short;
+}
+
+// 0 when the exam's import copy may stand for its import: it is of the patient that the exam's
+// report bears, who may have been renamed since, while import was off or the setup unread. A copy
+// too short to load is let through, for the load to say so.
+int side_files_owner(const std::string& stem, std::string_view exam) {
+    const ImportHeadRead side = import_head_in(stem + "imp");
+    if (side.result == ImportRead::absent || side.result == ImportRead::too_short) return 0;
+    if (side.result != ImportRead::read) return IMPORT_LEFT_OVER;
+    File report = File::open(settings.setup.data_dir.str() + std::string(exam) + ".PDF");
+    // Without its report the exam has no patient, and the copy is nobody's.
+    if (report.status() == FileStatus::not_found) return IMPORT_ABSENT;
+    const std::optional<PatientBlock> patient = report_read_head(std::move(report));
+    if (!patient) return IMPORT_LEFT_OVER;
+    return import_is_patients(side.head, patient->patient_name.view(), patient->patient_id.view())
+               ? 0
+               : IMPORT_ABSENT;
 }
 
 // The exam's own exchange files take the place of the last ones, or none do: whatever is left
@@ -109,6 +142,8 @@ int restore(std::string_view exam_file) {
         settings.setup.data_dir.str() +
         std::string(dot == std::string_view::npos ? exam_file : exam_file.substr(0, dot + 1));
     if (!gone(IMPORT_FILE) || !gone(EXPORT_FILE)) return forget(IMPORT_LEFT_OVER);
+    if (const int owner = side_files_owner(stem, exam_file.substr(0, dot)); owner < 0)
+        return forget(owner);
     const FileStatus exported = copy_file_blocks(stem + "exp", in_import_directory(EXPORT_FILE));
     if (exported != FileStatus::ok && exported != FileStatus::not_found)
         return forget(IMPORT_LEFT_OVER);
@@ -163,10 +198,7 @@ int without_given_text(int operation, char* buffer) {
         context.patient.name = {};
         return emptied ? 0 : IMPORT_LEFT_OVER;
     }
-    case IMPX_QUERY:
-        return !patient.name.empty() && File::open(in_import_directory(IMPORT_FILE))
-                   ? 0
-                   : IMPORT_ABSENT;
+    case IMPX_QUERY: return query();
     case IMPX_RUN_CONTROL: return run_control();
     case IMPX_LOAD: return load();
     case IMPX_NEXT_TEXT: return buffer != nullptr ? next_text(buffer) : IMPORT_FAULTY;

@@ -53,9 +53,11 @@ struct Case {
     bool has_import() const { return source != Source::none; }
     bool has_order() const { return source == Source::program || source == Source::left_behind; }
 
-    // The rule: the same name, and the same ID unless the import gives none.
+    // The rule: with an ID the same ID and a name that begins with the imported one; without, the
+    // same name.
     bool is_imported_patient(const Identity& who) const {
-        return who.name == imported.name && (imported.id.empty() || who.id == imported.id);
+        if (imported.id.empty()) return who.name == imported.name;
+        return who.name.starts_with(imported.name) && who.id == imported.id;
     }
 
     // Once a rename leaves the imported patient, the import data is gone for good.

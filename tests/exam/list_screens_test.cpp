@@ -151,7 +151,8 @@ protected:
         make_directory("C:\\IMPORT");
         write_import("C:\\DATA\\2.imp", {"DOE", "7"});
         write_text("C:\\DATA\\2.exp", "order of DOE");
-        write_import("C:\\DATA\\3.imp", {"THIRD", "42"});
+        // The third record holds a word of its own, so that its files are told apart.
+        write_import("C:\\DATA\\3.imp", {"Roe", "42", "THIRD"});
         write_text("C:\\DATA\\3.exp", "order of THIRD");
     }
 
@@ -177,7 +178,7 @@ protected:
 TEST_F(LeftImport, AnExamWithoutImportDataOfItsOwnIsBuiltWithNone) {
     fail_removing_exam_3s("IMPORT.DAT", true);
     operate("key e; key enter; wait 500; key p; key ctrl+b; wait 500; key v; wait 500; key esc");
-    EXPECT_EQ(built(), "1: 2:DOE 3:THIRD 1: ");
+    EXPECT_EQ(built(), "1: 2:DOE 3:Roe 1: ");
 }
 
 TEST_F(LeftImport, NoExportTakesExchangeFilesThatCouldNotBeRemoved) {
@@ -382,7 +383,9 @@ TEST_F(Lists, UpdateHistoryReadsTheConfiguredArchiveAndKeepsTheImport) {
     study_steps({});
     stand_ins["ARCHKEEP"] = [this](Arguments arguments) {
         auto header = read_as<ReportHeader>("C:\\DATA\\1.PDF");
-        header.patient.patient_name = read_as<ReportHeader>(arguments[2]).patient.patient_name;
+        const PatientBlock& archived = read_as<ReportHeader>(arguments[2]).patient;
+        header.patient.patient_name = archived.patient_name;
+        header.patient.patient_id = archived.patient_id;
         write("C:\\DATA\\1.PDF", bytes_of(header));
         return 0;
     };

@@ -272,7 +272,8 @@ TEST_F(Desk, PatientInfoRewritesTheReportOnlyAfterAChange) {
     EXPECT_EQ(read_text("C:\\DATA\\1.PDF"), report);
 
     file_fault = [reads = 0](FileOperation operation, std::string_view path) mutable {
-        return operation == FileOperation::read && path.ends_with("1.PDF") && ++reads == 3;
+        // The list's scan, the exam's header, whose import it is, and then Pat. Info's.
+        return operation == FileOperation::read && path.ends_with("1.PDF") && ++reads == 4;
     };
     operate("key e; key enter; key pgdn; screenshot unread; key enter; key esc");
     EXPECT_TRUE(screen("unread").shows("Error reading patient data."));

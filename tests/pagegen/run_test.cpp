@@ -190,6 +190,10 @@ TEST_F(Runs, EveryRecordTypeGivesItsBytesAndASecondRunChangesNothing) {
                        Image().text("DOE").at(3 * 4920).text("Who").at(4 * 4920).raw("").bytes);
     std::string old_report(9000, 'x');
     old_report[40] = '\0';  // what follows the end of a name is kept too
+    // The patient whom the import is of, or the page would take none of it.
+    constexpr size_t NAME_AT =
+        offsetof(ReportHeader, patient) + offsetof(PatientBlock, patient_name);
+    old_report.replace(NAME_AT, 4, std::string("DOE", 4));
     station.write_text(REPORT, old_report);
     const auto time = report_time() - std::chrono::hours(100);
     std::filesystem::last_write_time(station.host(REPORT), time);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "common/gate/client.h"
+#include "support/exam_files.h"
 #include "support/station.h"
 
 using testing::Contains;
@@ -82,12 +83,13 @@ TEST_F(Import, ARecordIsReadInPiecesThatStopAtItsEnd) {
 TEST_F(Import, RestoringAnExamLeavesNothingOfTheLastPatient) {
     station.write_text("C:\\IN\\IMPORT.DAT", import_file({"LAST", "", ""}));
     station.write_text("C:\\IN\\EXPORT.DAT", "of the last patient");
+    write_exam(station, 12, 1, {.patient_name = "THIS"});
     station.write_text("C:\\DATA\\12.IMP", import_file({"THIS", "", ""}));
     station.run_child("", [&] {
         {
             const FileFault fault(fail_every(FileOperation::write, "3.imp"));
             EXPECT_EQ(svc_import_export(IMPX_SAVE_IMPORT, "C:\\DATA\\3.imp"), IMPORT_FAULTY);
-            EXPECT_THAT(station.list("C:\\DATA"), ElementsAre("12.IMP"));
+            EXPECT_THAT(station.list("C:\\DATA"), ElementsAre("0.12", "12.IMP", "12.PDF"));
         }
         ImportText name;
         EXPECT_EQ(svc_import_export(IMPX_RESTORE, "12.PDF"), 0);
@@ -159,6 +161,61 @@ TEST_F(Import, WhatCannotBeRemovedIsSaid) {
             const FileFault fault(fail_every(FileOperation::remove, left));
             EXPECT_EQ(svc_import_export(IMPX_RUN_CONTROL), IMPORT_LEFT_OVER) << left;
         }
+    });
+}
+
+// An exam's copy may be left from before its patient was renamed while import was off.
+TEST_F(Import, AnExamsCopyIsRestoredOnlyForThePatientItsReportBears) {
+    struct Row {
+        const char* copy_name;
+        const char* copy_id;
+        const char* report_name;  // none: the exam has no report
+        const char* report_id;
+        bool restored;
+    };
+    const Row rows[] = {
+        {"THIS", "", "THIS", "", true},
+        {"SMITH JOHN", "42", "SMITH JOHN JR", "42", true},
+        {"SMITH JOHN", "42", "SMITH JOHN", "43", false},
+        {"SMITH", "", "SMITHSON", "", false},
+        {"SMITH", "", "DOE", "", false},
+        {"THIS", "", nullptr, "", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.copy_name) + " for " +
+                     (row.report_name ? row.report_name : "none"));
+        station.remove("C:\\DATA\\12.PDF");
+        if (row.report_name != nullptr)
+            write_exam(station, 12, 1,
+                       {.patient_name = row.report_name, .patient_id = row.report_id});
+        station.write_text("C:\\DATA\\12.IMP", import_file({row.copy_name, row.copy_id, ""}));
+        station.write_text("C:\\DATA\\12.EXP", "order of the copy");
+        station.run_child("", [&] {
+            load_last_patient();
+            EXPECT_EQ(svc_import_export(IMPX_RESTORE, "12.PDF"), row.restored ? 0 : IMPORT_ABSENT);
+            ImportText name;
+            svc_import_export(IMPX_GET_NAME, name);
+            EXPECT_STREQ(name.data(), row.restored ? row.copy_name : "");
+        });
+        const std::vector<std::string> handed_on = {"EXPORT.DAT", "IMPORT.DAT"};
+        EXPECT_EQ(station.list("C:\\IN"), row.restored ? handed_on : std::vector<std::string>());
+    }
+}
+
+// The loaded patient's file that fails to open once is there all the same.
+TEST_F(Import, AQueryTriesTheFileAgainAndSaysWhenItWontOpen) {
+    station.run_child("", [&] {
+        load_last_patient();
+        int fails = 1;
+        {
+            const FileFault fault([&](FileOperation operation, std::string_view path) {
+                return operation == FileOperation::open && path.ends_with("IMPORT.DAT") &&
+                       fails-- > 0;
+            });
+            EXPECT_EQ(svc_import_export(IMPX_QUERY), 0);
+        }
+        const FileFault fault(fail_every(FileOperation::open, "IMPORT.DAT"));
+        EXPECT_EQ(svc_import_export(IMPX_QUERY), IMPORT_UNREADABLE);
     });
 }
 

@@ -80,6 +80,10 @@ std::vector<ExportDestination> export_destinations(const SetupBlock& setup) {
 
 Failure export_lock_and_prepare(const ExportDestination& destination, const ButtonRecord* buttons,
                                 File& lock) {
+    // They may be a patient's who is still waiting for them, so they stay, and no export program
+    // runs beside them, not even for the END of the batch.
+    if (import_directory_holds_others(svc_setup_block()))
+        return "Old files in import path; no export.";
     // Without a path there is nothing to lock, and the first export will fail.
     if (destination.path.empty()) return std::nullopt;
     lock = export_open_lock(destination.path, buttons);

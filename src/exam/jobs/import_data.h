@@ -13,7 +13,8 @@ bool import_belongs_to(const PatientBlock& patient);
 
 // An exam keeps import data only while its patient is the one that the import gave: then the
 // exchange files are copied with it, and otherwise its own go and the loaded import is forgotten.
-// False when that couldn't be done, and the patient data mustn't be saved.
+// Its own go too when import is off: they would be handed on once it is on again. False when that
+// couldn't be done, and the patient data mustn't be saved.
 bool import_settle_for(const std::string& report_name, const PatientBlock& patient);
 
 enum class ImportLoad : uint8_t {
@@ -22,5 +23,10 @@ enum class ImportLoad : uint8_t {
 };
 
 // Loads a listed exam's import data, or none, in place of whatever was loaded. The exam that owns
-// the list's import keeps it until it has side files of its own.
+// the list's import keeps it until it has side files of its own. Side files that aren't the
+// patient's its report bears go first, whether import is on or not.
 ImportLoad import_load_for(const ExamList& list, const CurrentPatientEntry& entry);
+
+// With import off nothing puts an exam's own exchange files in place, so any that stand in the
+// import directory, where export programs take them from, are another exam's, or may be.
+bool import_directory_holds_others(const SetupBlock& setup);

@@ -8,15 +8,25 @@
 #include "common/records/study_layout.h"
 #include "pagegen/page/page.h"
 
-// The text of a record of the imported patient data, when there is one.
-using ImportReader = std::function<std::optional<std::string>(int record)>;
+// The text of a record of the imported patient data: none when no patient is loaded or the
+// import hasn't the record, and `unread` when the record is there but couldn't be read, which a
+// page must not go without.
+struct ImportedText {
+    std::optional<std::string> text;
+    bool unread = false;
+
+    ImportedText(std::optional<std::string> given = std::nullopt) : text(std::move(given)) {}
+    ImportedText(std::string given) : text(std::move(given)) {}
+};
+using ImportReader = std::function<ImportedText(int record)>;
 
 // A record that names no place in the header is left out.
 void page_waveform_channel(Page& page, ChannelLayout layout, const TestDataRecord& test);
 void page_pressure_value(Page& page, const SoloCuffRecord& record, const TestDataRecord& test);
 void page_pressure_value(Page& page, const PairCuffRecord& record, const TestDataRecord& test);
 
-bool page_text_field(Page& page, const TextRecord& record, const ImportReader& read_import);
+enum class TextPlaced : uint8_t { placed, failed, import_unread };
+TextPlaced page_text_field(Page& page, const TextRecord& record, const ImportReader& read_import);
 
 // These are on the page even when their test wasn't taken. The test is all zeros then.
 bool page_note_text(Page& page, const NoteRecord& record, const TestDataRecord& test);

@@ -7,10 +7,14 @@ namespace {
 
 enum ImportUse { IMPORT_BEFORE, IMPORT_AFTER, IMPORT_INSTEAD, IMPORT_INSTEAD_UNLESS_EMPTY };
 
-std::string literal_with_import(const TextRecord& record, const ImportReader& read_import) {
+// None when the import's record couldn't be read.
+std::optional<std::string> literal_with_import(const TextRecord& record,
+                                               const ImportReader& read_import) {
     std::string literal(record.text_value.view());
     const int import_record = record.text_import & TEXT_IMPORT_RECORD_MASK;
-    const auto imported = import_record != 0 ? read_import(import_record) : std::nullopt;
+    const ImportedText given = import_record != 0 ? read_import(import_record) : ImportedText();
+    if (given.unread) return std::nullopt;
+    const std::optional<std::string>& imported = given.text;
     if (!imported) return literal;
     switch (record.text_import >> TEXT_IMPORT_USE_SHIFT) {
     case IMPORT_BEFORE: return *imported + literal;
@@ -20,11 +24,13 @@ std::string literal_with_import(const TextRecord& record, const ImportReader& re
     }
 }
 
-std::string field_text(Page& page, const TextRecord& record, const ImportReader& read_import) {
+std::optional<std::string> field_text(Page& page, const TextRecord& record,
+                                      const ImportReader& read_import) {
     const std::string_view format = text_format_of(record);
     if (record.text_mode != 0) return format_value(format, page_eval(page, record.text_value));
-    return format_text(format,
-                       literal_with_import(record, read_import).substr(0, TEXT_LITERAL_MAX));
+    const std::optional<std::string> literal = literal_with_import(record, read_import);
+    if (!literal) return std::nullopt;
+    return format_text(format, literal->substr(0, TEXT_LITERAL_MAX));
 }
 
 int left_edge(const TextRecord& record, int width) {
@@ -37,10 +43,12 @@ int left_edge(const TextRecord& record, int width) {
 
 }  // namespace
 
-bool page_text_field(Page& page, const TextRecord& record, const ImportReader& read_import) {
-    if (!page_condition_holds(page, record.text_condition)) return true;
+TextPlaced page_text_field(Page& page, const TextRecord& record, const ImportReader& read_import) {
+    if (!page_condition_holds(page, record.text_condition)) return TextPlaced::placed;
     const uint8_t attr = page_coloured_attr(page, record.text_attr, record.text_colour);
-    const std::string text = field_text(page, record, read_import);
-    return page_add_text(page, left_edge(record, text_width(text, attr)), record.place_y, attr,
-                         text);
+    const std::optional<std::string> text = field_text(page, record, read_import);
+    if (!text) return TextPlaced::import_unread;
+    const bool added = page_add_text(page, left_edge(record, text_width(*text, attr)),
+                                     record.place_y, attr, *text);
+    return added ? TextPlaced::placed : TextPlaced::failed;
 }

@@ -1,0 +1,65 @@
+// Where the exam manager uses the import data beyond saving it: the exchange files an export
+// program is handed, and the exam that an imported patient's import begins.
+
+#include "desk.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+namespace {
+
+class ImportUse : public Desk {
+protected:
+    ImportUse() {
+        import_patient({"ROE", "42"});
+        make_directory("C:\\OUT");
+        change_setup([](SetupBlock& setup) {
+            setup.exp_control_2 = "C:\\PROGRAMS\\SENDER";
+            setup.export_path_2 = "C:\\OUT\\";
+        });
+        stand_ins["SENDER"] = [](Arguments) { return 0; };
+        study_steps({});
+    }
+
+    // Fails this many opens of IMPORT.DAT once the exam's identity file is made.
+    void fail_opens_after_the_exam_is_made(int opens) {
+        file_fault = [made = false, opens](FileOperation operation, std::string_view path) mutable {
+            made = made || (operation == FileOperation::create && path.ends_with("\\0.1"));
+            return made && operation == FileOperation::open && path.ends_with("IMPORT.DAT") &&
+                   opens-- > 0;
+        };
+    }
+};
+
+// Import is switched off with the last patient's files still in its directory, and another patient
+// is typed in.
+TEST_F(ImportUse, NoExportRunsBesideExchangeFilesWhileImportIsOff) {
+    change_setup([](SetupBlock& setup) { setup.patient_import_control = ""; });
+    const Outcome outcome = operate(
+        "key enter; key 1; type DOE; key enter; type 7; key enter; key enter; wait 1000; "
+        "key e; key enter; wait 1000; screenshot refused; key enter; key esc; key esc");
+    EXPECT_TRUE(screen("refused").shows("Old files in import path; no export."));
+    EXPECT_THAT(runs(outcome), Not(Contains(testing::StartsWith("SENDER"))));
+    EXPECT_THAT(list("C:\\IMPORT"), ElementsAre("EXPORT.DAT", "IMPORT.DAT"));
+    EXPECT_EQ(read_text("C:\\IMPORT\\EXPORT.DAT"), "order of ROE");
+}
+
+TEST_F(ImportUse, AnImportedPatientsExamBeginsWithTheImportAfterAFailedOpen) {
+    fail_opens_after_the_exam_is_made(1);
+    operate("key enter; key 1; key enter; wait 1000; key esc");
+    EXPECT_EQ(patient_of(1).patient_name.view(), "ROE");
+    EXPECT_EQ(patient_of(1).patient_id.view(), "42");
+    EXPECT_EQ(read_text("C:\\DATA\\1.EXP"), "order of ROE");
+}
+
+TEST_F(ImportUse, NoExamBeginsWithoutTheImportThatWontOpen) {
+    fail_opens_after_the_exam_is_made(std::numeric_limits<int>::max());
+    const Outcome outcome =
+        operate("key enter; key 1; wait 500; screenshot unread; key enter; wait 500");
+    EXPECT_TRUE(screen("unread").shows("Error reading patient data."));
+    EXPECT_THAT(runs(outcome), Not(Contains(testing::StartsWith("PAIRVOL"))));
+    EXPECT_FALSE(exists("C:\\DATA\\1.PDF"));
+}
+
+}  // namespace
