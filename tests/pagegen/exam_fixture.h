@@ -95,7 +95,13 @@ protected:
     }
 
     Texts build_texts() const {
-        const int count = build().text_count;
+        build();
+        return report_texts();
+    }
+
+    // The texts of the report as it stands.
+    Texts report_texts() const {
+        const int count = station.read_as<ReportHeader>(REPORT).text_count;
         const std::string pool =
             station.read_text(REPORT).substr(REPORT_HEADER_BYTES + TEXT_ENTRY_BYTES * count);
         Texts texts;

@@ -286,6 +286,38 @@ TEST_F(Runs, FileErrorsHaveTheirExitCodes) {
     }
 }
 
+// The shell's loaded import goes onto the page of its own patient alone, and never without a
+// record of it that couldn't be read.
+TEST_F(Runs, TheLoadedImportGoesWholeOntoItsPatientsPageAlone) {
+    constexpr int WARD_RECORD = 4;
+    constexpr uint8_t INSTEAD_OF_THE_TEXT = 2 << TEXT_IMPORT_USE_SHIFT;
+    add(TextRecord{.text_condition = "1",
+                   .text_value = "none",
+                   .text_format = "%s",
+                   .text_import = INSTEAD_OF_THE_TEXT | WARD_RECORD});
+    write_protocol(station, 1, protocol);
+    station.change_setup([](SetupBlock& setup) {
+        setup.patient_import_control = "IMPORTER";
+        setup.patient_import_path = "C:\\IMPORT\\";
+    });
+    station.make_directory("C:\\IMPORT");
+    station.write_text("C:\\IMPORT\\IMPORT.DAT",
+                       Image().text("DOE").at(3 * 4920).text("WARD 4").at(8 * 4920).raw("").bytes);
+    for (const auto& [patient, text] : {std::pair{"DOE", "WARD 4"}, std::pair{"ROE", "none"}}) {
+        write_exam(station, EXAM, 1, {.patient_name = patient});
+        ASSERT_EQ(run_program(), 0) << patient;
+        ASSERT_EQ(report_texts().size(), 1U) << patient;
+        EXPECT_EQ(report_texts()[0].text, text) << patient;
+    }
+
+    // The shell loads the patient with the first read; every read of a record after it fails.
+    write_exam(station, EXAM, 1, {.patient_name = "DOE"});
+    station.file_fault = [reads = 0](FileOperation operation, std::string_view path) mutable {
+        return operation == FileOperation::read && path.ends_with("IMPORT.DAT") && reads++ > 0;
+    };
+    expect_failure(PAGEGEN_FILE_ERROR);
+}
+
 TEST_F(Runs, WhicheverFileOperationFailsTheReportStaysAsItWas) {
     add_everything();
     const Bytes before = station.read(REPORT);
