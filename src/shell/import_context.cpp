@@ -73,9 +73,15 @@ int read_record(int number, char* buffer) {
     return result;
 }
 
+bool passing(ImportRead result) {
+    return result == ImportRead::unopened || result == ImportRead::unreadable;
+}
+
 int load() {
     context.patient.name = {};
-    const ImportHeadRead loaded = import_head_in(in_import_directory(IMPORT_FILE));
+    ImportHeadRead loaded = import_head_in(in_import_directory(IMPORT_FILE));
+    for (int tries = 1; passing(loaded.result) && tries < TRIES; ++tries)
+        loaded = import_head_in(in_import_directory(IMPORT_FILE));
     switch (loaded.result) {
     case ImportRead::read: break;
     case ImportRead::absent:
@@ -156,14 +162,16 @@ int restore(std::string_view exam_file) {
 }
 
 // An exam keeps the exchange files it was entered with. A copy that fails is said, since the exam
-// would otherwise go on without them unnoticed; an import that brought no EXPORT.DAT has none to
-// keep.
+// would otherwise go on without them unnoticed. An import that brought no EXPORT.DAT leaves the
+// exam none: an order that the target still holds is of an import before it.
 int save(int operation, std::string_view target) {
     const bool is_import = operation == IMPX_SAVE_IMPORT;
     const FileStatus status =
         copy_file_blocks(in_import_directory(is_import ? IMPORT_FILE : EXPORT_FILE), target);
-    const bool kept = status == FileStatus::ok || (!is_import && status == FileStatus::not_found);
-    return kept ? 0 : IMPORT_FAULTY;
+    if (status == FileStatus::ok) return 0;
+    if (is_import || status != FileStatus::not_found) return IMPORT_FAULTY;
+    const FileStatus removed = file_remove(target);
+    return removed == FileStatus::ok || removed == FileStatus::not_found ? 0 : IMPORT_FAULTY;
 }
 
 // Only what the program writes in this run is the new patient's: exchange files that stood there

@@ -62,4 +62,12 @@ TEST_F(ImportUse, NoExamBeginsWithoutTheImportThatWontOpen) {
     EXPECT_FALSE(exists("C:\\DATA\\1.PDF"));
 }
 
+// The station stopped between the removals of a renamed exam's side files.
+TEST_F(ImportUse, AnOrderLeftWithoutItsImportGoesWhenTheExamIsTakenUp) {
+    write_taken_exam(*this, 1, patient("DOE", "7"));
+    write_text("C:\\DATA\\1.EXP", "order of ROE");
+    operate("key e; key enter; wait 500; key esc");
+    EXPECT_FALSE(exists("C:\\DATA\\1.EXP"));
+}
+
 }  // namespace

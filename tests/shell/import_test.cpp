@@ -202,6 +202,21 @@ TEST_F(Import, AnExamsCopyIsRestoredOnlyForThePatientItsReportBears) {
     }
 }
 
+// An exam's order is exactly what its import brought: none when it brought none.
+TEST_F(Import, SavingAnImportWithoutOrderLeavesTheExamNone) {
+    station.write_text("C:\\DATA\\3.exp", "an order before");
+    station.run_child("", [&] {
+        load_last_patient();
+        station.remove("C:\\IN\\EXPORT.DAT");
+        {
+            const FileFault fault(fail_every(FileOperation::remove, "3.exp"));
+            EXPECT_EQ(svc_import_export(IMPX_SAVE_EXPORT, "C:\\DATA\\3.exp"), IMPORT_FAULTY);
+        }
+        EXPECT_EQ(svc_import_export(IMPX_SAVE_EXPORT, "C:\\DATA\\3.exp"), 0);
+    });
+    EXPECT_FALSE(station.exists("C:\\DATA\\3.exp"));
+}
+
 // The loaded patient's file that fails to open once is there all the same.
 TEST_F(Import, AQueryTriesTheFileAgainAndSaysWhenItWontOpen) {
     station.run_child("", [&] {

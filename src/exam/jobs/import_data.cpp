@@ -25,11 +25,21 @@ bool import_configured(const SetupBlock& setup) {
 
 // What an exam's own copy of an import is to the patient its report now bears.
 enum class SideFiles : uint8_t {
-    none,      // it has none, or one too short to load, which the shell never hands on
+    none,      // it has none, or an import too short to load, which the shell never hands on
     patients,  // they are the patient's
     foreign,   // another patient's: the exam was renamed while nothing could settle it
     unknown,   // the copy couldn't be read
 };
+
+// An order whose import is gone, as when the station stopped between the two removals, is of
+// nobody whom the exam's report still names.
+SideFiles order_alone(const SetupBlock& setup, const std::string& report_name) {
+    switch (file_probe(exam_export_path(setup, report_name))) {
+    case FileStatus::not_found: return SideFiles::none;
+    case FileStatus::ok: return SideFiles::foreign;
+    default: return SideFiles::unknown;
+    }
+}
 
 SideFiles side_files_of(const SetupBlock& setup, const std::string& report_name,
                         const PatientBlock& patient) {
@@ -39,7 +49,7 @@ SideFiles side_files_of(const SetupBlock& setup, const std::string& report_name,
         return import_is_patients(side.head, patient.patient_name.view(), patient.patient_id.view())
                    ? SideFiles::patients
                    : SideFiles::foreign;
-    case ImportRead::absent:
+    case ImportRead::absent: return order_alone(setup, report_name);
     case ImportRead::too_short: return SideFiles::none;
     default: return SideFiles::unknown;
     }
