@@ -22,10 +22,12 @@ protected:
         study_steps({});
     }
 
-    // Fails this many opens of IMPORT.DAT once the exam's identity file is made.
-    void fail_opens_after_the_exam_is_made(int opens) {
-        file_fault = [made = false, opens](FileOperation operation, std::string_view path) mutable {
-            made = made || (operation == FileOperation::create && path.ends_with("\\0.1"));
+    // Fails this many opens of IMPORT.DAT once the identity file of that exam is made.
+    void fail_opens_after_the_exam_is_made(int opens, int exam = 1) {
+        const std::string identity = "\\0." + std::to_string(exam);
+        file_fault = [made = false, opens, identity](FileOperation operation,
+                                                     std::string_view path) mutable {
+            made = made || (operation == FileOperation::create && path.ends_with(identity));
             return made && operation == FileOperation::open && path.ends_with("IMPORT.DAT") &&
                    opens-- > 0;
         };
@@ -60,6 +62,16 @@ TEST_F(ImportUse, NoExamBeginsWithoutTheImportThatWontOpen) {
     EXPECT_TRUE(screen("unread").shows("Error reading patient data."));
     EXPECT_THAT(runs(outcome), Not(Contains(testing::StartsWith("PAIRVOL"))));
     EXPECT_FALSE(exists("C:\\DATA\\1.PDF"));
+}
+
+TEST_F(ImportUse, NoNewStudyBeginsWithoutTheImportThatWontOpen) {
+    fail_opens_after_the_exam_is_made(std::numeric_limits<int>::max(), 2);
+    const Outcome outcome = operate(
+        "key enter; key 1; key enter; wait 1000; key n; key 1; wait 500; screenshot unread; "
+        "key enter; wait 500");
+    EXPECT_TRUE(screen("unread").shows("Error reading patient data."));
+    EXPECT_THAT(runs(outcome), Not(Contains(testing::StartsWith("PAIRVOL 12 2 "))));
+    EXPECT_FALSE(exists("C:\\DATA\\2.PDF"));
 }
 
 // The station stopped between the removals of a renamed exam's side files.

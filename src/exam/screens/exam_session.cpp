@@ -37,7 +37,12 @@ void start_new_study(ExamList& list, OpenExam& exam) {
         shown(NOT_CREATED);
         return;
     }
-    patient_data_carry_over(exam, carried);
+    // The exam is left at once, before it has a test, and the next scan takes what stays of it.
+    if (!patient_data_carry_over(exam, carried)) {
+        exam_delete_report(svc_setup_block(), exam_report_name(exam.number));
+        exam.has_report = false;
+        return;
+    }
     patient_fields_unlock(exam.protocol.fields);
     take_pages(exam, 0);
 }

@@ -135,7 +135,7 @@ bool patient_data_edit(OpenExam& exam, PatientField start) {
     return edit_and_save(exam, form, start);
 }
 
-void patient_data_carry_over(OpenExam& exam, const CarryOverFields& carried) {
+bool patient_data_carry_over(OpenExam& exam, const CarryOverFields& carried) {
     PatientFields& fields = exam.protocol.fields;
     PatientForm form{fields, patient_values(fields, exam.header.patient)};
 
@@ -144,8 +144,9 @@ void patient_data_carry_over(OpenExam& exam, const CarryOverFields& carried) {
     const std::optional<ImportedFields> imported = import_fields();
     if (imported && !imported->whole) {
         shown(PATIENT_DATA_UNREAD);
-        return;
+        return false;
     }
     patient_fields_prepare(fields, form.values, imported, carried);
     edit_and_save(exam, form, FIELD_NAME);
+    return true;
 }

@@ -7,5 +7,7 @@
 // exam still be without a report.
 bool patient_data_edit(OpenExam& exam, PatientField start);
 
-// For an exam that has just been made with the header of the same patient's study before.
-void patient_data_carry_over(OpenExam& exam, const CarryOverFields& carried);
+// For an exam that has just been made with the header of the same patient's study before. False,
+// once the operator has been told, when the patient's import can't be read: the exam mustn't go on
+// without it.
+bool patient_data_carry_over(OpenExam& exam, const CarryOverFields& carried);
