@@ -20,7 +20,8 @@ constexpr int TRIES = 3;
 
 struct ImportContext {
     ImportedPatient patient;
-    ImportRecord record;  // the one read last
+    std::string directory;  // whose IMPORT.DAT the patient was loaded from
+    ImportRecord record;    // the one read last
     size_t continue_at = 0;
 };
 
@@ -90,6 +91,7 @@ int load() {
     }
     const ImportHead& head = loaded.head;
     context.patient = {head.name, head.id, head.other_text};
+    context.directory = settings.setup.patient_import_path.str();
     return 0;
 }
 
@@ -226,6 +228,9 @@ int shell_import_export(int operation, char* buffer) {
     const SetupBlock& setup = settings.setup;
     if (setup.patient_import_path.empty() || setup.patient_import_control.empty())
         return IMPORT_ABSENT;
+    // The patient's records are in the directory they were loaded from, and whatever stands in
+    // another one that the setup now names is another patient's, or may be.
+    if (context.directory != setup.patient_import_path.str()) context.patient = {};
     if (operation == IMPX_RESTORE || operation == IMPX_MATCH_NAME ||
         operation == IMPX_SAVE_IMPORT || operation == IMPX_SAVE_EXPORT) {
         return buffer != nullptr ? with_given_text(operation, buffer) : IMPORT_ABSENT;

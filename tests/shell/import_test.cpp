@@ -202,6 +202,22 @@ TEST_F(Import, AnExamsCopyIsRestoredOnlyForThePatientItsReportBears) {
     }
 }
 
+// The setup may name another import directory while a patient is loaded, where another
+// patient's files stand.
+TEST_F(Import, APatientLoadedFromAnotherDirectoryIsForgotten) {
+    station.make_directory("C:\\ELSE");
+    station.write_text("C:\\ELSE\\IMPORT.DAT", import_file({"OTHER", "9", "his ward"}));
+    station.run_child("", [&] {
+        load_last_patient();
+        svc_setup_block().patient_import_path = "C:\\ELSE\\";
+        ImportText text;
+        EXPECT_EQ(svc_import_export(IMPX_QUERY), IMPORT_ABSENT);
+        EXPECT_EQ(svc_import_export(3, text), IMPORT_ABSENT);
+        svc_import_export(IMPX_GET_NAME, text);
+        EXPECT_STREQ(text.data(), "");
+    });
+}
+
 // An exam's order is exactly what its import brought: none when it brought none.
 TEST_F(Import, SavingAnImportWithoutOrderLeavesTheExamNone) {
     station.write_text("C:\\DATA\\3.exp", "an order before");
