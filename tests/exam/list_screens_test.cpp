@@ -406,4 +406,28 @@ TEST_F(Lists, UpdateHistoryReadsTheConfiguredArchiveAndKeepsTheImport) {
     EXPECT_TRUE(screen("error").shows("Error performing update history."));
 }
 
+// Once the history is carried, the archived report that it came from has no more say.
+TEST_F(Lists, UpdateHistoryKeepsTheImportThroughAFailedOpenOfTheArchive) {
+    make_directory("C:\\VAULT");
+    change_setup([](SetupBlock& setup) { setup.archive_path_1 = "C:\\VAULT\\"; });
+    archive_all();
+    import_patient({"DOE", "7"});
+    study_steps({});
+    auto carried = std::make_shared<bool>(false);
+    stand_ins["ARCHKEEP"] = [this, carried](Arguments arguments) {
+        auto header = read_as<ReportHeader>("C:\\DATA\\1.PDF");
+        const PatientBlock& archived = read_as<ReportHeader>(arguments[2]).patient;
+        header.patient.patient_name = archived.patient_name;
+        header.patient.patient_id = archived.patient_id;
+        write("C:\\DATA\\1.PDF", bytes_of(header));
+        return *carried = true, 0;
+    };
+    file_fault = [carried, failed = false](FileOperation operation, std::string_view path) mutable {
+        const bool archived = operation == FileOperation::open && path.ends_with("VAULT\\2");
+        return *carried && archived && !std::exchange(failed, true);
+    };
+    operate("key l; key u; key 2; wait 500; key p; key p; wait 500; key esc");
+    EXPECT_EQ(built(), "1:DOE ");
+}
+
 }  // namespace

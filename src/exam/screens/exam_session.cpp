@@ -136,9 +136,9 @@ void exam_take_with_history(int protocol_number, const std::string& archived_rep
         shown(NOT_CREATED);
         return;
     }
-    // The import is carried into the new exam only if it is of the patient whose history is.
-    const std::optional<PatientBlock> archived = report_read_head(File::open(archived_report));
-    if (archived && import_belongs_to(*archived)) list.import_owner = list.selected().file_name;
+    // The import is carried into the new exam only if it is of the patient whose history is, as
+    // the new report now names them.
+    if (import_belongs_to(exam.header.patient)) list.import_owner = list.selected().file_name;
     import_load_for(list, list.selected());
     take_from_the_start(list, exam);
 }
