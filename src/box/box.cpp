@@ -1,5 +1,6 @@
 #include "box/box.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,7 @@ struct Box {
     std::optional<Window> window;
     bool program_started = false;
     Micros script_started = NEVER;
+    Micros script_played = 0;  // since its start: every action due by then has been performed
     size_t next_action = 0;
     Micros told_to_end = NEVER;
 };
@@ -60,6 +62,7 @@ Micros play_script(Micros now, bool idle) {
         if (!box.program_started || !idle) return NEVER;
         box.script_started = now;
     }
+    box.script_played = now - box.script_started;
     const std::vector<ScriptAction>& actions = box.script->actions;
     for (; box.next_action < actions.size(); ++box.next_action) {
         const Micros due = box.script_started + actions[box.next_action].time;
@@ -86,6 +89,29 @@ Micros attend(Micros now, bool idle) {
     return box.script ? play_script(now, idle) : serve_window(now, idle);
 }
 
+std::string counted(size_t count, const std::string& noun) {
+    return std::to_string(count) + ' ' + noun + (count == 1 ? "" : "s");
+}
+
+// A program that ends before its script did less than the script has it do: say where, and how much
+// of the script was left.
+void tell_unplayed_lines() {
+    if (!box.script) return;
+    const std::vector<ScriptLine>& lines = box.script->lines;
+    const size_t begun =
+        box.script_started == NEVER
+            ? 0
+            : std::ranges::upper_bound(lines, box.script_played, {}, &ScriptLine::start) -
+                  lines.begin();
+    if (begun == lines.size()) return;
+    const std::string& path = box.options.script;
+    const std::string when =
+        begun == 0 ? "before " + path + " started"
+                   : "at line " + std::to_string(lines[begun - 1].number) + " of " + path;
+    std::fprintf(stderr, "stationbox: %s ended %s, with %s left\n", box.options.program[0].c_str(),
+                 when.c_str(), counted(lines.size() - begun, "line").c_str());
+}
+
 int run(std::vector<std::string> arguments) {
     const std::string name = arguments[0];
     if (dos_name_start(name) == 0) arguments[0] = PROGRAMS_DIR + name;
@@ -98,7 +124,9 @@ int run(std::vector<std::string> arguments) {
 
 [[noreturn]] void run_program() {
     box.program_started = true;
-    box_end(run(box.options.program));
+    const int exit_code = run(box.options.program);
+    tell_unplayed_lines();
+    box_end(exit_code);
 }
 
 [[noreturn]] void run_under_shell() {

@@ -49,7 +49,11 @@ BoxOptions read_command_line(int argc, char** argv) {
         std::to_string(BOX_EXIT_TIMED_OUT) + " when PROGRAM still runs " +
         std::to_string(BOX_PATIENCE_SECONDS) +
         " s (on the box's clock)\nafter the script's last line; with " +
-        std::to_string(BOX_EXIT_ERROR) + " and one line for an error of its own.");
+        std::to_string(BOX_EXIT_ERROR) +
+        " and one line for an error of its own. When PROGRAM ends\nbefore the script does, a "
+        "line on standard error says at which of its lines, and how many were left.\n\n"
+        "A script's \"type TEXT\" gives TEXT as written, whatever Caps Lock says: where Caps Lock "
+        "is on, write\nwhat a person sees who types without Shift.");
     app.prefix_command();
     app.add_option("--drive", drives, "The host folder of drive L; C is required")
         ->type_name("L=DIR")

@@ -122,7 +122,14 @@ bool add_clock(Script& script, const Operands& operands) {
     return true;
 }
 
-bool add_line(Script& script, const std::string& line) {
+// The line's first word; none for a blank line or a comment.
+std::string command_of(const std::string& line) {
+    std::string command;
+    std::istringstream(line) >> command;
+    return command.starts_with('#') ? "" : command;
+}
+
+bool add_line(Script& script, const std::string& line, const std::string& command) {
     static const std::map<std::string, bool (*)(Script&, const Operands&)> COMMANDS = {
         {"wait", add_wait},
         {"key", add_key},
@@ -133,11 +140,8 @@ bool add_line(Script& script, const std::string& line) {
         {"screenshot", add_screenshot},
         {"clock", add_clock},
     };
-    std::istringstream words(line);
-    std::string command;
-    if (!(words >> command) || command[0] == '#') return true;
-
     Operands operands{line.substr(std::min(line.find(command) + command.size() + 1, line.size()))};
+    std::istringstream words(operands.text);
     for (std::string word; words >> word;) operands.words.push_back(word);
     const auto found = COMMANDS.find(command);
     return found != COMMANDS.end() && found->second(script, operands);
@@ -151,7 +155,10 @@ Script read_script(const std::string& path) {
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
         if (line.ends_with('\r')) line.pop_back();
-        if (!add_line(script, line)) {
+        const std::string command = command_of(line);
+        if (command.empty()) continue;
+        script.lines.push_back({number, script.length});
+        if (!add_line(script, line, command)) {
             box_fail(path + ": line " + std::to_string(number) + ": cannot make sense of '" + line +
                      "'");
         }

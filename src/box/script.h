@@ -13,8 +13,15 @@ struct ScriptAction {
     std::function<void(Controls&)> perform;
 };
 
+// A line that does something; comments and blank lines have none.
+struct ScriptLine {
+    int number;    // in the file
+    Micros start;  // since the script's start
+};
+
 struct Script {
     std::vector<ScriptAction> actions;
+    std::vector<ScriptLine> lines;  // in the order of the file, so by their start too
     Micros length = 0;
 };
 

@@ -88,6 +88,30 @@ TEST(Script, EndsAProgramTenSecondsAfterItsLastLine) {
     }
 }
 
+TEST(Script, ThatOutlivesItsProgramSaysWhereItWasAndHowManyLinesWereLeft) {
+    Station station;
+    const struct {
+        const char* script;
+        int keys_read;  // before the program ends with 7
+        const char* errors;
+    } cases[] = {
+        {"wait 10; key a", 0, "stationbox: QUIT ended before script started, with 2 lines left\n"},
+        {"# one key; wait 100; key a; ; wait 1000; key b; # and more; key c", 1,
+         "stationbox: QUIT ended at line 3 of script, with 3 lines left\n"},
+        {"key a; key b", 1, "stationbox: QUIT ended at line 1 of script, with 1 line left\n"},
+        {"key a; key b", 2, ""},
+    };
+    for (const auto& [script, keys_read, errors] : cases) {
+        station.stand_ins["QUIT"] = [keys_read = keys_read](Arguments) {
+            for (int key = 0; key < keys_read; ++key) console_read_key();
+            return 7;
+        };
+        const Outcome run = station.run({"QUIT"}, script);
+        EXPECT_EQ(run.exit_code, 7) << script;
+        EXPECT_EQ(run.errors, errors) << script;
+    }
+}
+
 TEST(Script, KeysArriveAsScanCodesAndTypedTextAsWritten) {
     Station().run_alone(
         "clock 2004-03-03 13:05:00; key ctrl+b; key plus; key pgdn; key a; type aZ:", [] {

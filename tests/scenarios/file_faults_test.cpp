@@ -437,6 +437,12 @@ TEST_P(EveryFileOperation, MayBeTheLastBeforeThePowerFails) {
     for_each(Fault::power, [](const Trial&) {});
 }
 
+// A road by its name, not by where it lies in memory, so that a listing of the tests reads the same
+// from run to run.
+void PrintTo(const std::tuple<const Road*, int>& road_and_share, std::ostream* out) {
+    *out << std::get<0>(road_and_share)->name << ", share " << std::get<1>(road_and_share);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , EveryFileOperation,
     testing::Combine(testing::Values(&SAMPLE_ROAD, &CONFIGURED_ROADS[0], &CONFIGURED_ROADS[1],

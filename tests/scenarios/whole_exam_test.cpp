@@ -34,11 +34,11 @@ TEST(WholeExam, ReportsTheIndicesOfThePressuresThatWereFiled) {
     EXPECT_LT(right->x, left->x);
     EXPECT_FALSE(right->underlined);
     EXPECT_TRUE(left->underlined);
-    EXPECT_TRUE(page.find("Ada Example"));
+    EXPECT_TRUE(page.find("ADA EXAMPLE"));
 
     EXPECT_THAT(station.list("C:\\DATA"), IsEmpty());
     EXPECT_TRUE(station.screen("09-report-index.png").shows("Ankle-brachial index"));
-    EXPECT_TRUE(station.screen("11-found.png").shows("Ada Example"));
+    EXPECT_TRUE(station.screen("11-found.png").shows("ADA EXAMPLE"));
 }
 
 TEST(SampleStudies, MarkAnAnkleBrachialIndexOnlyOutsideItsNormalRange) {
