@@ -43,24 +43,34 @@ enum class Source : uint8_t {
 
 const std::string STALE_ORDER = "order of OLD";
 
+// Import switched off while the exam is renamed, and on again before it is exported.
+enum class Pause : uint8_t {
+    none,
+    system_data,  // Import Control cleared in System Data, and typed in again
+    unreadable    // the station starts again while its setup file can't be read, on the defaults
+};
+
 struct Case {
     Source source = Source::program;
     Identity imported = {"ROE", "42"};
     bool reopened = false;          // taken up again from the current-patient list
+    Pause pause = Pause::none;      // around the renames
     std::vector<Identity> renames;  // one Pat. Info each, in turn
     bool archived = false;
 
     bool has_import() const { return source != Source::none; }
     bool has_order() const { return source == Source::program || source == Source::left_behind; }
 
-    // The rule: with an ID the same ID and a name that begins with the imported one; without, the
-    // same name.
+    // The rule: with an ID, a name that begins with the imported one and the same ID; without one,
+    // the same name, or SMITH's order would go with SMITHSON.
     bool is_imported_patient(const Identity& who) const {
+        if (imported.name.empty()) return false;
         if (imported.id.empty()) return who.name == imported.name;
         return who.name.starts_with(imported.name) && who.id == imported.id;
     }
 
-    // Once a rename leaves the imported patient, the import data is gone for good.
+    // Once a rename leaves the imported patient, the import data is gone for good, whatever the
+    // setup said at the time.
     bool keeps_import() const {
         return has_import() && std::ranges::all_of(renames, [this](const Identity& who) {
                    return is_imported_patient(who);
@@ -72,7 +82,7 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) {
     *out << "source " << int(c.source) << ", imported " << c.imported.name << '/' << c.imported.id
-         << (c.reopened ? ", reopened" : "") << ", renames";
+         << (c.reopened ? ", reopened" : "") << ", pause " << int(c.pause) << ", renames";
     for (const Identity& who : c.renames) *out << ' ' << who.name << '/' << who.id;
     *out << (c.archived ? ", archived" : "");
 }
@@ -83,7 +93,7 @@ protected:
         make_directory("C:\\IMPORT");
         make_directory("C:\\OUT");
         change_setup([](SetupBlock& setup) {
-            setup.patient_import_control = "C:\\PROGRAMS\\FETCH";
+            setup.patient_import_control = IMPORT_CONTROL;
             setup.patient_import_path = "C:\\IMPORT\\";
             setup.exp_control_2 = "C:\\PROGRAMS\\SENDER";
             setup.export_path_2 = "C:\\OUT\\";
@@ -125,11 +135,39 @@ protected:
         if (!c.has_import() || c.imported.id.empty())
             script += typed(c.imported.id) + "key enter; ";
         script += "key enter; wait 1000; ";
-        if (c.reopened) script += "key esc; wait 1000; key e; key enter; wait 1000; ";
+        if (c.pause == Pause::unreadable) {
+            operate(script + "key esc");
+            // The start and Temp Files each try three times.
+            file_fault = fail_opens_after("SETUP.HDW", BOX_SETUP_READS, 2 * SETUP_READ_TRIES);
+            script = REOPENED;
+        } else if (c.pause == Pause::system_data || c.reopened) {
+            script += LEFT + (c.pause == Pause::system_data ? import_control("") : "") + REOPENED;
+        }
         for (const Identity& who : c.renames) script += renamed(who);
+        if (c.pause != Pause::none)
+            script += LEFT + (c.pause == Pause::system_data ? import_control(IMPORT_CONTROL) : "") +
+                      REOPENED;
         script += "key e; key enter; wait 1000; ";
         script += c.archived ? "key a; key p; key y; wait 1000" : "key esc";
         operate(script);
+        file_fault = nullptr;
+    }
+
+    static constexpr const char* IMPORT_CONTROL = "C:\\PROGRAMS\\FETCH";
+    // The box's own read of the setup file comes before the shell's.
+    static constexpr int BOX_SETUP_READS = 1;
+    static constexpr int SETUP_READ_TRIES = 3;
+    // Main Menu from the page list; Temp Files, and the exam taken up from the list.
+    static inline const std::string LEFT = "key esc; wait 1000; ";
+    static inline const std::string REOPENED = "key e; key enter; wait 1000; ";
+
+    // From the main screen into System Data, where Import Control is the 38th line, and back.
+    static std::string import_control(const std::string& program) {
+        constexpr int LINES_BEFORE = 37;
+        std::string script = "key s; key y; type ss; ";
+        for (int i = 0; i < LINES_BEFORE; ++i) script += "key enter; ";
+        return script + "touch 450 400; " + typed(program) +
+               "key esc; wait 500; key esc; key esc; wait 1000; ";
     }
 
     static std::string typed(const std::string& text) {
@@ -165,7 +203,7 @@ protected:
     }
 
 private:
-    static constexpr int LONGEST_TYPED = 8;
+    static constexpr int LONGEST_TYPED = 16;
 
     // Notes the report's patient beside whatever stands in the import directory.
     int send(Arguments arguments) const {
@@ -183,6 +221,27 @@ private:
 
 TEST_F(ImportIdentity, ARenameToAnotherPatientTakesNoneOfTheImportAlong) {
     const Case listed{.renames = {{"DOE", "7"}}};
+    take(listed);
+    expect_as_the_rule_says(listed);
+}
+
+// Import switched off for the rename, and the setup that says so, must change nothing of this.
+TEST_F(ImportIdentity, ARenameWhileImportIsOffTakesNoneOfTheImportAlong) {
+    const Case listed{.pause = Pause::system_data, .renames = {{"DOE", "7"}}, .archived = true};
+    take(listed);
+    expect_as_the_rule_says(listed);
+}
+
+TEST_F(ImportIdentity, ARenameWhileTheSetupCantBeReadTakesNoneOfTheImportAlong) {
+    const Case listed{.pause = Pause::unreadable, .renames = {{"DOE", "7"}}, .archived = true};
+    take(listed);
+    expect_as_the_rule_says(listed);
+}
+
+// A suffix added to the imported name, with the imported ID, is still that patient.
+TEST_F(ImportIdentity, ANameOnlyAddedToKeepsItsOrder) {
+    const Case listed{
+        .imported = {"SMITH JOHN", "42"}, .renames = {{"SMITH JOHN JR", "42"}}, .archived = true};
     take(listed);
     expect_as_the_rule_says(listed);
 }
@@ -320,12 +379,22 @@ Case generated(uint32_t seed) {
     c.source = Source(pick(4));
     if (pick(3) == 0) c.imported.id = "";
     c.reopened = pick(2) == 0;
+    c.pause = Pause(pick(3));
     c.archived = pick(2) == 0;
-    // The imported patient twice over, so that many cases keep it; a name or an ID a little off,
-    // and another patient.
+    // The imported patient twice over, so that many cases keep it; a name or an ID a little off, a
+    // name only added to, and another patient.
     const Identity& a = c.imported;
     const std::vector<Identity> choices = {
-        a, a, {a.name, "43"}, {a.name, ""}, {a.name + "S", a.id}, {"DOE", "7"}, {"DOE", a.id},
+        a,
+        a,
+        {a.name, "43"},
+        {a.name, ""},
+        {a.name + "S", a.id},
+        {a.name + " JR", a.id},
+        {a.name + " JR", "43"},
+        {a.name + " JR", ""},
+        {"DOE", "7"},
+        {"DOE", a.id},
     };
     for (size_t renames = pick(4); renames > 0; --renames)
         c.renames.push_back(choices[pick(choices.size())]);

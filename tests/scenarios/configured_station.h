@@ -28,6 +28,11 @@ inline const std::array<ImportedPatient, 3> IMPORTED = {{
     {"CHARLIE", "LEE CHARLIE", "CHARLIE-33"},
 }};
 
+// The text of an import record other than the name and the ID.
+inline std::string imported_text(const ImportedPatient& patient, int record) {
+    return text_printf("%s %d", patient.word.c_str(), record);
+}
+
 // What the second patient's exam is renamed to on Pat. Info: name, ID and ward.
 inline const ImportedPatient RENAMED = {"DELTA", "POE DELTA", "DELTA-44"};
 
@@ -76,7 +81,7 @@ private:
         for (int record = 1; record <= IMPORTED_RECORDS; ++record) {
             std::string text = record == 1   ? patient.name
                                : record == 2 ? patient.id
-                                             : text_printf("%s %d", patient.word.c_str(), record);
+                                             : imported_text(patient, record);
             text.resize(IMPORT_RECORD_BYTES, '\0');
             records += text;
         }
@@ -118,7 +123,9 @@ inline ProtocolBuilder ConfiguredStation::importing_study() {
         protocol.add("Imported",
                      TextRecord{.place_x = RIGHT_TRACE_X,
                                 .place_y = static_cast<int16_t>(TEXT_Y + 100 * record),
+                                .text_condition = "1",
                                 .text_value = "none",
+                                .text_format = "%s",
                                 .text_import = static_cast<uint8_t>(INSTEAD_OF_THE_TEXT | record)});
     }
     protocol.add_page_header({.title_default = "FINGER PPG",

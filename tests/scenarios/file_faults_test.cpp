@@ -1,8 +1,10 @@
 // Whole roads through the station with each of their file operations failing in turn, with the disk
 // failing from each of them on, and with the power failing at each. One road is the sample's exam;
 // the others take imported patients through printing, export, a rename, two archives and their
-// history, one road for each way of emptying the import directory. Each road goes on after a
-// restart on the same drive, and its operations count on there too.
+// history, one road for each way of emptying the import directory. Two short roads switch import
+// off around a rename, in System Data and by a setup file that can't be read for a while; the
+// second also adds to an imported name and fails the open of the import file as the exam is made.
+// Each road goes on after a restart on the same drive, and its operations count on there too.
 
 #include <cstring>
 #include <random>
@@ -45,6 +47,12 @@ struct Road {
     std::vector<std::string> patient_words;
     // That an archived report holds the exam's filed tests.
     void (*expect_in_report)(const ReportHeader& report, const FiledTests& tests);
+    // Texts of a patient's import that the road's reports or orders must show; so the words above
+    // are seen in more than the patient header.
+    std::vector<std::string> shown = {};
+    // Failures that belong to the road itself, in its first start and in its restart.
+    FileFaultHook first_upset = nullptr;
+    FileFaultHook restart_upset = nullptr;
 };
 
 int record_of(const std::string& test_name) {
@@ -79,17 +87,26 @@ const Road SAMPLE_ROAD = {
     expect_pressures_and_traces,
 };
 
-Road configured_road(const char* name, uint8_t import_code) {
+Road configured_road(const char* name, uint8_t import_code, std::string script_path,
+                     std::string restart_script_path) {
     return {
         name,
         [import_code] { return std::make_unique<ConfiguredStation>(import_code); },
-        "/scripts/configured-exams.txt",
-        "/scripts/configured-restart.txt",
+        std::move(script_path),
+        std::move(restart_script_path),
         "Finger PPG",
         true,
         {IMPORTED[0].word, IMPORTED[1].word, IMPORTED[2].word, RENAMED.word},
         expect_traces,
     };
+}
+
+Road configured_road(const char* name, uint8_t import_code) {
+    Road road = configured_road(name, import_code, "/scripts/configured-exams.txt",
+                                "/scripts/configured-restart.txt");
+    // The first patient's archived exam, its pages built with the import.
+    road.shown = {imported_text(IMPORTED[0], IMPORTED_RECORDS)};
+    return road;
 }
 
 // Emptied never, at each start, before each import, or both.
@@ -99,6 +116,44 @@ const Road CONFIGURED_ROADS[] = {
     configured_road("Configured2", IMPORT_CLEAR_BEFORE_RUN),
     configured_road("Configured3", IMPORT_CLEAR_AT_START | IMPORT_CLEAR_BEFORE_RUN),
 };
+
+// The first open of IMPORT.DAT after an exam's ID file is made.
+FileFaultHook import_open_fails_once_as_an_exam_is_made() {
+    return [made = false, failed = false](FileOperation operation, std::string_view path) mutable {
+        const std::string upper = dos_upper(path);
+        made = made || (operation == FileOperation::create &&
+                        upper.starts_with(std::string(DATA_DIR_PATH) + "\\0."));
+        if (!made || failed || operation != FileOperation::open ||
+            !upper.ends_with("\\IMPORT.DAT")) {
+            return false;
+        }
+        failed = true;
+        return true;
+    };
+}
+
+// A patient's exam renamed to another patient while import is switched off in System Data.
+Road import_off_road() {
+    return configured_road("ImportOff", IMPORT_CLEAR_AT_START | IMPORT_CLEAR_BEFORE_RUN,
+                           "/scripts/configured-import-off.txt", "/scripts/configured-restart.txt");
+}
+
+// A name added to, an import file that fails to open once as the exam is made, and a rename to
+// another patient while the setup file can't be read and the station runs on the defaults.
+Road unread_setup_road() {
+    // The box reads the file before the shell; the shell's start and its first Temp Files each try
+    // three times.
+    constexpr int BOX_READS = 1;
+    constexpr int FAILED_READS = 2 * 3;
+    Road road = configured_road("UnreadSetup", 0, "/scripts/configured-added-to.txt",
+                                "/scripts/configured-unread-restart.txt");
+    road.shown = {imported_text(IMPORTED[0], IMPORTED_RECORDS), "order of " + IMPORTED[0].word};
+    road.first_upset = import_open_fails_once_as_an_exam_is_made();
+    road.restart_upset = fail_opens_after("SETUP.HDW", BOX_READS, FAILED_READS);
+    return road;
+}
+
+const Road SHORT_ROADS[] = {import_off_road(), unread_setup_road()};
 
 bool is_test_name(const std::string& name) {
     return std::isdigit(name[0]) != 0 && !name.starts_with("0.") && !name.ends_with(".PDF") &&
@@ -171,15 +226,19 @@ public:
     Trial(const Road& road, Fault fault, int n) : road_(road), station_(road.station()) {
         fs::create_directory(filed());
         fs::create_directory(left());
-        const int first = play(road.script_path, fault, n);
-        file_operations = first + play(road.restart_script_path, fault, n - first);
+        const int first = play(road.script_path, road.first_upset, fault, n);
+        file_operations =
+            first + play(road.restart_script_path, road.restart_upset, fault, n - first);
     }
 
     // What the operator saw, and what left the station.
     std::vector<std::string> screens() const;
     std::map<std::string, std::string> results() const;
+    // A text in what left the station, other than an import file that went with it.
+    bool shows(const std::string& text) const;
 
     void expect_nothing_lost_or_mixed();
+    void expect_no_patients_mixed() const;
 
     int file_operations = 0;
 
@@ -187,7 +246,7 @@ private:
     std::string filed() const { return station_->beside("filed"); }
     std::string left() const { return station_->beside("left"); }
 
-    int play(const std::string& script_path, Fault fault, int n);
+    int play(const std::string& script_path, FileFaultHook upset, Fault fault, int n);
 
     void keep_track(FileOperation operation, std::string_view path);
     void note_what_is_filed() const;
@@ -196,7 +255,6 @@ private:
     void expect_whole_in_archives(const std::string& exam) const;
     void expect_still_filed() const;
     void expect_one_patient_in(const std::string& what, const std::string& text) const;
-    void expect_no_patients_mixed() const;
 
     const Road& road_;
     std::unique_ptr<SampleStation> station_;
@@ -205,13 +263,14 @@ private:
 
 // One start of the station, which ends with its script or when the power fails. Returns its count
 // of operations.
-int Trial::play(const std::string& script_path, Fault fault, int n) {
+int Trial::play(const std::string& script_path, FileFaultHook upset, Fault fault, int n) {
     PowerFailure power(*station_);
     const FileFaultHook hook = fault_at(fault, n);
-    station_->file_fault = [&, fault, hook](FileOperation operation, std::string_view path) {
+    station_->file_fault = [&, fault, hook, upset](FileOperation operation, std::string_view path) {
         keep_track(operation, path);
         if (fault == Fault::power) power.before(operation, path);
-        return hook(operation, path);
+        const bool upset_fails = upset && upset(operation, path);
+        return hook(operation, path) || upset_fails;
     };
     const Outcome outcome = station_->play(host_file_text(STATION_SOURCE_DIR + script_path));
     EXPECT_NE(outcome.exit_code, BOX_EXIT_ERROR) << outcome.errors;
@@ -269,6 +328,13 @@ std::vector<std::string> Trial::screens() const {
         if (name.ends_with(".png")) screens.push_back(host_file_text(station_->beside(name)));
     }
     return screens;
+}
+
+bool Trial::shows(const std::string& text) const {
+    return std::ranges::any_of(results(), [&](const auto& result) {
+        return !result.first.ends_with("IMPORT.DAT") &&
+               result.second.find(text) != std::string::npos;
+    });
 }
 
 std::map<std::string, std::string> Trial::results() const {
@@ -402,6 +468,10 @@ protected:
         const auto [road, share] = GetParam();
         std::cout << "STATION_FAULT_START=" << start << " of " << road->name << "'s "
                   << undisturbed.file_operations << " operations\n";
+        // The road with no fault of the sweep's, and what a mixing check on it would see.
+        undisturbed.expect_no_patients_mixed();
+        for (const std::string& text : road->shown)
+            EXPECT_TRUE(undisturbed.shows(text)) << text << " never left the station";
         for (int n = start + stride * share; n <= undisturbed.file_operations;
              n += stride * SHARES) {
             SCOPED_TRACE(text_printf("STATION_FAULT_START=%d, operation %d", start, n));
@@ -446,7 +516,8 @@ void PrintTo(const std::tuple<const Road*, int>& road_and_share, std::ostream* o
 INSTANTIATE_TEST_SUITE_P(
     , EveryFileOperation,
     testing::Combine(testing::Values(&SAMPLE_ROAD, &CONFIGURED_ROADS[0], &CONFIGURED_ROADS[1],
-                                     &CONFIGURED_ROADS[2], &CONFIGURED_ROADS[3]),
+                                     &CONFIGURED_ROADS[2], &CONFIGURED_ROADS[3], &SHORT_ROADS[0],
+                                     &SHORT_ROADS[1]),
                      testing::Range(0, SHARES)),
     [](const auto& test) {
         return std::get<0>(test.param)->name + std::to_string(std::get<1>(test.param));

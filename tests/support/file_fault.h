@@ -30,6 +30,10 @@ inline FileFaultHook kill_at_nth_operation(int n) {
 // Every operation of one kind on the paths that end like this, in any case.
 FileFaultHook fail_every(FileOperation operation, std::string_view path_ending);
 
+// The opens of the files whose paths end like this: the first `passed` of them go through, the
+// `failed` after them fail, and the rest go through again.
+FileFaultHook fail_opens_after(std::string_view path_ending, int passed, int failed);
+
 // Applies a hook to the test's own process for as long as it lives.
 class FileFault {
 public:
