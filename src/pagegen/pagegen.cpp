@@ -2,6 +2,7 @@
 
 #include "common/gate/client.h"
 #include "common/records/import_file.h"
+#include "common/records/paths.h"
 #include "common/records/report_file.h"
 #include "common/text/text.h"
 #include "pagegen/run.h"
@@ -16,15 +17,6 @@ std::string loaded_text(int operation) {
     return svc_import_export(operation, text) < 0 ? "" : text.data();
 }
 
-// The loaded import goes only onto the page of the patient it was made for, whatever left it
-// loaded.
-bool import_is_the_reports(const std::string& report_path) {
-    const std::optional<PatientBlock> patient = report_read_head(File::open(report_path));
-    const ImportHead loaded{loaded_text(IMPX_GET_NAME), loaded_text(IMPX_GET_ID)};
-    return patient &&
-           import_is_patients(loaded, patient->patient_name.view(), patient->patient_id.view());
-}
-
 ImportedText read_import(int record) {
     ImportText text{};
     const int result = svc_import_export(record, text);
@@ -37,6 +29,35 @@ ImportedText no_import(int /*record*/) {
     return {};
 }
 
+bool import_configured() {
+    const SetupBlock& setup = svc_setup_block();
+    return !setup.patient_import_path.empty() && !setup.patient_import_control.empty();
+}
+
+enum class ImportOnPage : uint8_t {
+    loaded,   // the patient's is loaded, and goes onto the page
+    none,     // the page goes without: the patient has none, or import is off
+    missing,  // the exam holds the patient's own, and it isn't loaded: no page is built
+};
+
+// The loaded import goes only onto the page of the patient it is of, whatever left it loaded. An
+// exam whose own copy of it couldn't be put back would otherwise go out as if whole.
+ImportOnPage import_on_page(const std::string& stem, const PatientBlock& patient) {
+    const std::string_view name = patient.patient_name.view();
+    const std::string_view id = patient.patient_id.view();
+    const ImportHead loaded{loaded_text(IMPX_GET_NAME), loaded_text(IMPX_GET_ID)};
+    if (import_is_patients(loaded, name, id)) return ImportOnPage::loaded;
+    if (!import_configured()) return ImportOnPage::none;
+    const ImportHeadRead own = import_head_in(stem + ".imp");
+    switch (own.result) {
+    case ImportRead::read:
+        return import_is_patients(own.head, name, id) ? ImportOnPage::missing : ImportOnPage::none;
+    case ImportRead::absent:
+    case ImportRead::too_short: return ImportOnPage::none;
+    default: return ImportOnPage::missing;
+    }
+}
+
 }  // namespace
 
 PROGRAM_ENTRY int pagegen_main(Arguments arguments) {
@@ -44,7 +65,12 @@ PROGRAM_ENTRY int pagegen_main(Arguments arguments) {
         return PAGEGEN_INTERNAL_ERROR;
     }
     const std::string data_dir = svc_setup_block().data_dir.str();
-    const std::string report = data_dir + arguments[1] + ".PDF";
-    return pagegen_run(data_dir, arguments[1],
-                       import_is_the_reports(report) ? read_import : no_import);
+    const std::string& exam = arguments[1];
+    if (!is_bare_file_name(exam)) return PAGEGEN_NO_REPORT;
+    const std::optional<PatientBlock> patient =
+        report_read_head(File::open(data_dir + exam + ".PDF"));
+    if (!patient) return PAGEGEN_NO_REPORT;
+    const ImportOnPage import = import_on_page(data_dir + exam, *patient);
+    if (import == ImportOnPage::missing) return PAGEGEN_FILE_ERROR;
+    return pagegen_run(data_dir, exam, import == ImportOnPage::loaded ? read_import : no_import);
 }

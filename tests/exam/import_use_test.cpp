@@ -74,6 +74,16 @@ TEST_F(ImportUse, NoNewStudyBeginsWithoutTheImportThatWontOpen) {
     EXPECT_FALSE(exists("C:\\DATA\\2.PDF"));
 }
 
+TEST_F(ImportUse, NoPageIsPrintedWithoutTheImportOfItsExam) {
+    write_taken_exam(*this, 1, patient("ROE", "42"));
+    write_import("C:\\DATA\\1.IMP", {"ROE", "42"});
+    file_fault = fail_every(FileOperation::read, "1.IMP");
+    const Outcome outcome =
+        operate("key e; key p; key p; wait 500; screenshot refused; key enter; key esc; key esc");
+    EXPECT_TRUE(screen("refused").shows("Error reading patient data."));
+    EXPECT_THAT(runs(outcome), Not(Contains(testing::StartsWith("MONOPRN"))));
+}
+
 // The station stopped between the removals of a renamed exam's side files.
 TEST_F(ImportUse, AnOrderLeftWithoutItsImportGoesWhenTheExamIsTakenUp) {
     write_taken_exam(*this, 1, patient("DOE", "7"));

@@ -318,6 +318,30 @@ TEST_F(Runs, TheLoadedImportGoesWholeOntoItsPatientsPageAlone) {
     expect_failure(PAGEGEN_FILE_ERROR);
 }
 
+// With import on, an exam whose own copy of its patient's import couldn't be put back would be
+// built as one without.
+TEST_F(Runs, NoPageIsBuiltWithoutTheExamsOwnImport) {
+    add_everything();
+    station.make_directory("C:\\IMPORT");
+    const auto import_control = [&](const char* program) {
+        station.change_setup([&](SetupBlock& setup) {
+            setup.patient_import_control = program;
+            setup.patient_import_path = "C:\\IMPORT\\";
+        });
+    };
+    const auto own_copy_of = [&](const char* name) {
+        station.write_text("C:\\DATA\\7.imp", Image().text(name).at(3 * 4920).raw("").bytes);
+    };
+    import_control("IMPORTER");
+    own_copy_of("DOE");
+    expect_failure(PAGEGEN_FILE_ERROR);
+    own_copy_of("ROE");
+    EXPECT_EQ(run_program(), 0);
+    own_copy_of("DOE");
+    import_control("");
+    EXPECT_EQ(run_program(), 0);
+}
+
 TEST_F(Runs, WhicheverFileOperationFailsTheReportStaysAsItWas) {
     add_everything();
     const Bytes before = station.read(REPORT);
