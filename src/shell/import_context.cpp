@@ -184,7 +184,10 @@ ImportedPatient& imported_patient() {
 
 int shell_import_export(int operation, char* buffer) {
     const SetupBlock& setup = settings.setup;
-    if (setup.patient_import_path.empty() || setup.patient_import_control.empty())
+    // Without its closing backslash the path would name files beside the import directory, where
+    // the import program doesn't write them.
+    if (!setup_names_directory(setup.patient_import_path.str()) ||
+        setup.patient_import_control.empty())
         return IMPORT_ABSENT;
     if (operation == IMPX_RESTORE || operation == IMPX_MATCH_NAME ||
         operation == IMPX_SAVE_IMPORT || operation == IMPX_SAVE_EXPORT) {

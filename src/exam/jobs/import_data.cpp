@@ -19,7 +19,8 @@ std::optional<std::string> record_text(int record) {
 }
 
 bool import_configured(const SetupBlock& setup) {
-    return !setup.patient_import_path.empty() && !setup.patient_import_control.empty();
+    return setup_names_directory(setup.patient_import_path.str()) &&
+           !setup.patient_import_control.empty();
 }
 
 // False when a copy failed: the exam would lack what its export and report need.
