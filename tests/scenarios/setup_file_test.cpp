@@ -99,17 +99,24 @@ void archive_another_patient(const LeftExam& station) {
     station.write(ARCHIVE_INDEX_PATH, index);
 }
 
-// Where an archive could put anything: the root, the archives, the index.
-std::vector<std::string> archiving_places(const LeftExam& station) {
-    std::vector<std::string> places = station.list("C:\\");
+// Where an archive could put anything: the root and the archives; and what the index holds.
+struct ArchivingPlaces {
+    std::vector<std::string> names;
+    Bytes index;
+    Bytes first_archived;
+
+    bool operator==(const ArchivingPlaces&) const = default;
+};
+
+ArchivingPlaces archiving_places(const LeftExam& station) {
+    ArchivingPlaces places{station.list("C:\\"), station.read(ARCHIVE_INDEX_PATH),
+                           station.read(std::string(SITE_ARCHIVE_DIR) + "1")};
     for (const std::string_view archive :
          {SITE_ARCHIVE_DIR, DEFAULT_ARCHIVE_DIR, SECOND_ARCHIVE_DIR}) {
         if (!station.exists(archive)) continue;
         for (const std::string& name : station.list(archive))
-            places.push_back(std::string(archive) + name + ' ' +
-                             station.read_text(std::string(archive) + name));
+            places.names.push_back(std::string(archive) + name);
     }
-    places.push_back(station.read_text(ARCHIVE_INDEX_PATH));
     return places;
 }
 
@@ -141,7 +148,9 @@ TEST(UnreadableSetup, ARecordThatCantBeTheSitesArchivesNothing) {
             EXPECT_TRUE(station.screen("archive").shows("Setup file unreadable; no archiving."));
         }
         EXPECT_TRUE(station.exists("C:\\DATA\\1.PDF"));
-        EXPECT_EQ(archiving_places(station), before);
+        const ArchivingPlaces after = archiving_places(station);
+        EXPECT_EQ(after.names, before.names);
+        EXPECT_TRUE(after == before);
         EXPECT_TRUE(station.read(SETUP_PATH) ==
                     Bytes(bytes_of(bad.record).begin(), bytes_of(bad.record).end()));
     }
