@@ -50,6 +50,8 @@ KeeperResult run_on_report(Arguments arguments) {
 PROGRAM_ENTRY int archkeep_main(Arguments arguments) {
     const std::string keyword = arguments.size() > 1 ? text_lower(arguments[1]) : "";
     if (keyword == "archkeep") return run_on_report(arguments.subspan(2));
-    if (keyword == "dbindex" && svc_bind()) reindex_screen(archive_1(svc_setup_block()));
+    // A reindex rebuilds the index from the directory it is given: only the site's archive 1.
+    if (keyword == "dbindex" && svc_bind() && svc_setup_is_the_sites())
+        reindex_screen(archive_1(svc_setup_block()));
     return KEEPER_LEFT;
 }

@@ -62,7 +62,7 @@ void serve(Registers& r) {
     case SVC_TOUCH_STATE: return_touch_state(r); break;
     case SVC_SETUP_BLOCK:
         r.pointer = &settings.setup;
-        r.cx = settings.from_site ? 1 : 0;
+        r.cx = settings_are_the_sites() ? 1 : 0;
         break;
     case SVC_SAVE_SETUP: settings_save(); break;
     case SVC_MODULE_SEND:

@@ -226,7 +226,10 @@ ImportedPatient& imported_patient() {
 
 int shell_import_export(int operation, char* buffer) {
     const SetupBlock& setup = settings.setup;
-    if (setup.patient_import_path.empty() || setup.patient_import_control.empty())
+    // Without its closing backslash the path would name files beside the import directory, where
+    // the import program doesn't write them.
+    if (!setup_names_directory(setup.patient_import_path.str()) ||
+        setup.patient_import_control.empty())
         return IMPORT_ABSENT;
     // The patient's records are in the directory they were loaded from, and whatever stands in
     // another one that the setup now names is another patient's, or may be.

@@ -9,6 +9,7 @@
 #include "platform/bios.h"
 #include "platform/console.h"
 #include "platform/programs.h"
+#include "shell/drivers/device_ports.h"
 #include "shell/drivers/digital_io.h"
 #include "shell/drivers/firmware_check.h"
 #include "shell/drivers/module_port.h"
@@ -48,13 +49,11 @@ bool shell_start_graphics() {
 
 // EXIT_NORMAL when all that the station can't do without is open.
 ExitCode open_ports() {
-    if (!link_port_open()) return EXIT_NO_MODULE_PORT;
-    shell_module_send(LINK_CMD_STOP);
-    if (!remote_port_open()) {
-        link_port_close();
-        return EXIT_NO_REMOTE_PORT;
+    switch (device_ports_open()) {
+    case PortFault::module: return EXIT_NO_MODULE_PORT;
+    case PortFault::remote: return EXIT_NO_REMOTE_PORT;
+    case PortFault::none: break;
     }
-    touch_port_open();
     return EXIT_NORMAL;
 }
 
@@ -67,6 +66,7 @@ void start_services() {
     lcd_contrast_send(settings.lcd_contrast_level);
     if ((settings.setup.patient_import_code & IMPORT_CLEAR_AT_START) != 0)
         shell_import_export(IMPX_CLEAR);
+    settings.taken_up = settings.from_site;
     directory_clear(TEMP_DIR);
 }
 
@@ -84,9 +84,7 @@ void shut_down() {
     shell_stop_timers();
     speaker_off();
     spool_finish();
-    touch_port_close();
-    remote_port_close();
-    link_port_close();
+    device_ports_close();
     shell_nt_unregister();
     if ((setup.export_code_1 & EXPORT_CLEAR_AT_END) != 0)
         export_directory_clear(setup.export_path_1.str());

@@ -5,6 +5,7 @@
 #include "common/records/study_layout.h"
 #include "common/ui/screen_kit.h"
 #include "sample/menu_builder.h"
+#include "support/bad_setups.h"
 #include "support/exam_files.h"
 #include "support/file_fault.h"
 
@@ -52,6 +53,27 @@ TEST(SetupRecord, TheAlignmentSurvivesAnUnreadableFileAndAFailedSave) {
                     HasSubstr("Error saving c:\\studies\\setup.hdw"));
         EXPECT_EQ(drive.setup().left_bp_span, 0x33);
     }
+}
+
+// Such a file is left as it is, for whoever can tell what it was meant to hold.
+TEST(SetupRecord, ARecordThatCantBeTheSitesIsNotTakenNorSavedOver) {
+    const ScratchDrive drive;
+    SetupBlock site = drive.setup();
+    site.archive_path_1 = "C:\\SITEARC\\";
+    for (const BadSetup& bad : setups_not_the_sites(site)) {
+        drive.write(SETUP_PATH, bytes_of(bad.record));
+        SetupBlock setup{.inflate_delay = 7};
+        EXPECT_EQ(setup_block_load(setup), SetupFile::not_the_sites) << bad.what;
+        EXPECT_EQ(setup.inflate_delay, 7) << bad.what;
+        setup_block_save(setup);
+        EXPECT_TRUE(drive.read(SETUP_PATH) ==
+                    Bytes(bytes_of(bad.record).begin(), bytes_of(bad.record).end()))
+            << bad.what;
+    }
+    drive.write(SETUP_PATH, bytes_of(site));
+    SetupBlock setup;
+    EXPECT_EQ(setup_block_load(setup), SetupFile::whole);
+    EXPECT_EQ(setup.archive_path_1.str(), "C:\\SITEARC\\");
 }
 
 TEST(TestFile, IsTakenBackOnlyWithASoundWindowOfItsOwnProtocol) {

@@ -4,6 +4,7 @@
 #include "exam/store/archive_search.h"
 #include "exam/store/archiving.h"
 #include "exam/store/wildcard.h"
+#include "support/bad_setups.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -148,6 +149,29 @@ TEST(Archiving, StoppingAtAnyOperationLosesNothing) {
         }
         expect_exam_is_safe(drive, report);
         if (operations < n) break;
+    }
+}
+
+// Each of these would put files beside the archive, or at the drive's root, and the number that
+// the index gives them would be another report's.
+TEST_F(Archive, NothingIsWrittenOrRemovedByAnArchiveThatIsntADirectory) {
+    archive(patient("EARLIER"));
+    write_text("C:\\1", "beside the archive");
+    std::vector<BadSetup> cases = setups_not_the_sites(setup());
+    std::erase_if(cases, [](const BadSetup& bad) { return bad.what.starts_with("export"); });
+    for (const char* second : {"C:\\SECOND", "SECOND"}) {
+        SetupBlock bad_second = setup();
+        bad_second.archive_path_2 = second;
+        cases.push_back({second, bad_second});
+    }
+    take(patient("ALPHA ONE"));
+    const auto before = drive_files(*this);
+    for (BadSetup& bad : cases) {
+        bad.record.data_dir = setup().data_dir;
+        EXPECT_FALSE(archive_exam(bad.record, "3.PDF")) << bad.what;
+        if (bad.record.archive_path_1.view() == setup().archive_path_1.view()) continue;
+        archive_delete_entry(bad.record, {"1"});
+        EXPECT_TRUE(drive_files(*this) == before) << bad.what;
     }
 }
 

@@ -318,15 +318,20 @@ TEST_F(Lists, AnExportWaitsTenSecondsForTheLock) {
     EXPECT_TRUE(exists("C:\\OUT\\THEIRS"));
 }
 
+// Without its backslash, the path's lock and clearing would be files beside the directory.
 TEST_F(Lists, AnExportWithoutAPathTouchesNothing) {
     set_up_export(EXPORT_CLEAR_BEFORE_RUN);
-    change_setup([](SetupBlock& setup) { setup.export_path_2 = {}; });
     write_text("C:\\KEEP", "x");
-    EXPECT_THAT(runs(operate("key e; key e; key p; screenshot error; key enter; key esc")),
-                IsEmpty());
-    EXPECT_TRUE(screen("error").shows("export error:File error."));
-    EXPECT_TRUE(exists("C:\\KEEP"));
-    EXPECT_FALSE(exists("C:\\LOCK.FIL"));
+    write_text("C:\\OUTLINE.TXT", "x");
+    for (const char* path : {"", "C:\\OUT"}) {
+        change_setup([path](SetupBlock& setup) { setup.export_path_2 = path; });
+        EXPECT_THAT(runs(operate("key e; key e; key p; screenshot error; key enter; key esc")),
+                    IsEmpty());
+        EXPECT_TRUE(screen("error").shows("export error:File error.")) << path;
+        EXPECT_THAT(list("C:\\"), testing::IsSupersetOf({"KEEP", "OUTLINE.TXT"})) << path;
+        EXPECT_FALSE(exists("C:\\LOCK.FIL"));
+        EXPECT_FALSE(exists("C:\\OUTLOCK.FIL"));
+    }
 }
 
 TEST_F(Lists, AnExportSparesTheJobsThatWaitForThePrinter) {
@@ -355,6 +360,26 @@ TEST_F(Lists, ArchivedExamsAreFoundShownPrintedAndDeleted) {
     EXPECT_THAT(rows_of("deleted"), ElementsAre("ROE Lower"));
     EXPECT_THAT(runs(outcome),
                 ElementsAre("PAGEVIEW C:\\ARCHIVE\\3", "MONOPRN C:\\ARCHIVE\\3 C:\\TEMP\\00.PRT"));
+}
+
+// The defaults' archive 1 is not the one that the index describes.
+TEST_F(Lists, LookupDeletesNothingWhileTheSetupIsntTheSites) {
+    archive_all();
+    const Bytes index = read(ARCHIVE_INDEX_PATH);
+    // On the defaults, Esc on the main screen doesn't end the station.
+    const auto delete_first = [this](const char* shot) {
+        run({"STATION"}, "wait 3000; key l; key n; key enter; key del; screenshot " +
+                             std::string(shot) + "; key enter; key esc");
+    };
+    file_fault = fail_every(FileOperation::open, "setup.hdw");
+    delete_first("unreadable");
+    file_fault = nullptr;
+    write(SETUP_PATH, Bytes(SETUP_BLOCK_SIZE));
+    delete_first("zeros");
+    for (const char* shot : {"unreadable", "zeros"})
+        EXPECT_TRUE(screen(shot).shows("Setup file unreadable; no delete.")) << shot;
+    EXPECT_THAT(list("C:\\ARCHIVE"), ElementsAre("0", "1", "2", "3"));
+    EXPECT_TRUE(read(ARCHIVE_INDEX_PATH) == index);
 }
 
 TEST_F(Lists, TheSearchGetsPastADamagedOrMissingIndex) {

@@ -1,8 +1,10 @@
 // A setup file that can't be read when the station starts: the station runs on the built-in
 // defaults, whose archive is not the site's, and must not archive, export or import by them.
 
+#include "common/records/archive_index.h"
 #include "platform/host/dos_names.h"
 #include "scenarios/configured_station.h"
+#include "support/bad_setups.h"
 
 namespace {
 
@@ -85,6 +87,75 @@ TEST(UnreadableSetup, RefusesArchivingExportAndImportUntilTheFileReads) {
     EXPECT_TRUE(station.archived_in(SECOND_ARCHIVE_DIR, "1.QVR"));
 }
 
+// The site's archive already holds another patient's report 1, which the index describes.
+void archive_another_patient(const LeftExam& station) {
+    ReportHeader report{};
+    report.patient = {.patient_name = "OTHER PATIENT", .patient_id = "OTHER-1"};
+    station.write(std::string(SITE_ARCHIVE_DIR) + "1", bytes_of(report));
+    station.write_text(std::string(SITE_ARCHIVE_DIR) + "0", "1");
+    Bytes index(ARCHIVE_INDEX_RECORDS * ARCHIVE_RECORD_SIZE);
+    const ArchiveIndexRecord record = archive_index_record(report.patient, 0);
+    std::ranges::copy(bytes_of(record), index.begin() + ARCHIVE_RECORD_SIZE);
+    station.write(ARCHIVE_INDEX_PATH, index);
+}
+
+// Where an archive could put anything: the root and the archives; and what the index holds.
+struct ArchivingPlaces {
+    std::vector<std::string> names;
+    Bytes index;
+    Bytes first_archived;
+
+    bool operator==(const ArchivingPlaces&) const = default;
+};
+
+ArchivingPlaces archiving_places(const LeftExam& station) {
+    ArchivingPlaces places{station.list("C:\\"), station.read(ARCHIVE_INDEX_PATH),
+                           station.read(std::string(SITE_ARCHIVE_DIR) + "1")};
+    for (const std::string_view archive :
+         {SITE_ARCHIVE_DIR, DEFAULT_ARCHIVE_DIR, SECOND_ARCHIVE_DIR}) {
+        if (!station.exists(archive)) continue;
+        for (const std::string& name : station.list(archive))
+            places.names.push_back(std::string(archive) + name);
+    }
+    return places;
+}
+
+// Temp Files, Archive, Arc. Page, Y on the imported patient's exam.
+TEST(UnreadableSetup, ARecordThatCantBeTheSitesArchivesNothing) {
+    std::vector<BadSetup> cases;
+    {
+        LeftExam station;
+        cases = setups_not_the_sites(station.setup());
+        SetupBlock bad_second = station.setup();
+        bad_second.archive_path_2 = SECOND_ARCHIVE_DIR.substr(0, SECOND_ARCHIVE_DIR.size() - 1);
+        cases.push_back({"archive path 2 without its backslash", bad_second});
+    }
+    for (const BadSetup& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        LeftExam station;
+        archive_another_patient(station);
+        station.write(SETUP_PATH, bytes_of(bad.record));
+        const auto before = archiving_places(station);
+        station.play(
+            "wait 500; screenshot main; key e; wait 500; key a; wait 500; screenshot archive; "
+            "key p; key y; wait 1000; screenshot archived; key enter; wait 500; key esc; "
+            "wait 500; key esc");
+        const bool the_sites = bad.what.starts_with("archive path 2");
+        EXPECT_NE(station.screen("main").shows("Setup file can't be read"), the_sites);
+        if (the_sites) {
+            EXPECT_TRUE(station.screen("archived").shows("Error archiving exam."));
+        } else {
+            EXPECT_TRUE(station.screen("archive").shows("Setup file unreadable; no archiving."));
+        }
+        EXPECT_TRUE(station.exists("C:\\DATA\\1.PDF"));
+        const ArchivingPlaces after = archiving_places(station);
+        EXPECT_EQ(after.names, before.names);
+        EXPECT_TRUE(after == before);
+        EXPECT_TRUE(station.read(SETUP_PATH) ==
+                    Bytes(bytes_of(bad.record).begin(), bytes_of(bad.record).end()));
+    }
+}
+
 // A reindex would rebuild the index from the defaults' archive.
 TEST(UnreadableSetup, RefusesToReindex) {
     constexpr int EVERY_READ = 1000;
@@ -95,6 +166,24 @@ TEST(UnreadableSetup, RefusesToReindex) {
         "key esc; wait 500; key esc");
     EXPECT_TRUE(station.screen("reindex").shows("Setup file unreadable; no reindex."));
     EXPECT_THAT(outcome.programs(), Not(Contains(HasSubstr("ARCHKEEP"))));
+}
+
+// The file first reads at the reload after the pressure alignment. Back on the main screen the
+// station takes the record up as start-up would: the remote that the site has, and the import
+// directory emptied under ImportCode bit 0.
+TEST(UnreadableSetup, ARecordThatFirstReadsAtACalibrationIsTakenUp) {
+    constexpr int START_AND_SETUP = 6;
+    ConfiguredStation station;
+    station.change_setup([](SetupBlock& setup) { setup.ir_remote_enabled = 1; });
+    station.write_text(std::string(IMPORT_DIR) + "IMPORT.DAT", "another patient's");
+    station.stand_ins["ZEROSPAN"] = [](Arguments) { return 0; };
+    station.file_fault = shell_reads_fail(START_AND_SETUP);
+    const Outcome outcome = station.play(
+        "wait 500; key s; key y; key d; key c; key b; wait 500; key esc; key esc; key esc; "
+        "wait 500; remote 13; wait 500; key esc; wait 500; key esc");
+    EXPECT_THAT(outcome.programs(), Contains("run ZEROSPAN"));
+    EXPECT_THAT(outcome.programs(), Contains("run EXAMDESK P"));
+    EXPECT_FALSE(station.exists(std::string(IMPORT_DIR) + "IMPORT.DAT"));
 }
 
 // A station that was never set up runs on the defaults, and archives by them.

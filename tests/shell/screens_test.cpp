@@ -66,6 +66,27 @@ TEST(MainScreen, ShutdownClearsExportPathsAndRunsItsCommand) {
     EXPECT_TRUE(station.exists("C:\\ROOT.TXT"));
 }
 
+// "C:\IN" would clear C:\IN*.* and read C:\INIMPORT.DAT.
+TEST(MainScreen, APathWithoutItsBackslashEmptiesNothingBesideIt) {
+    Station station;
+    station.make_directory("C:\\IN");
+    station.write_text("C:\\INDEX.TXT", "");
+    station.write_program("C:\\PROGRAMS\\FETCH", "");
+    station.change_setup([](SetupBlock& setup) {
+        setup.start_menu = START_MENU_SHUTDOWN;
+        setup.patient_import_control = "C:\\PROGRAMS\\FETCH";
+        setup.patient_import_path = "C:\\IN";
+        setup.patient_import_code = IMPORT_CLEAR_AT_START | IMPORT_CLEAR_BEFORE_RUN;
+        setup.export_path_2 = "C:\\IN";
+        setup.export_code_2 = EXPORT_CLEAR_AT_END;
+    });
+    const Outcome run = station.run(
+        {"STATION"}, "wait 500; key i; wait 500; screenshot import; key enter; touch 200 450");
+    EXPECT_TRUE(station.screen("import").shows("ERR running import control."));
+    EXPECT_THAT(children_started(run), ElementsAre("run STATION"));
+    EXPECT_TRUE(station.exists("C:\\INDEX.TXT"));
+}
+
 TEST(MainScreen, DrawsTheLogoCentredUnlessItIsCutShort) {
     Station station;
     Bytes logo(4 + 101 * 4 * 26, 0xFF);

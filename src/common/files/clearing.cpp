@@ -1,14 +1,17 @@
 #include "common/files/clearing.h"
 
 #include "common/records/paths.h"
+#include "common/records/setup_block.h"
 #include "platform/files.h"
 
 namespace {
 
-// Whether every file that isn't spared went.
+// Whether every file that isn't spared went. A path without its closing backslash would empty the
+// directory above of every file whose name begins as the path ends.
 template <class Spare>
 bool clear_except(const std::string& path, Spare spare) {
     if (path.empty()) return true;
+    if (!setup_names_directory(path)) return false;
     const DirectorySearch found = directory_search(path + "*.*");
     bool emptied = found.status == FileStatus::ok;
     for (const std::string& name : found.names) {

@@ -1,4 +1,5 @@
-// Emptying directories. An empty path deletes nothing, and failures are passed over.
+// Emptying directories. An empty path deletes nothing, nor does one that isn't a directory's, and
+// failures are passed over.
 #pragma once
 
 #include <string>
@@ -7,7 +8,8 @@
 
 constexpr std::string_view EXPORT_LOCK_NAME = "lock.fil";
 
-// False when the directory couldn't be searched, or a file in it couldn't be removed.
+// False when the directory couldn't be searched, a file in it couldn't be removed, or the path
+// isn't a directory's.
 bool directory_clear(const std::string& path);
 
 // Spares every file whose name contains the lock file's.

@@ -26,6 +26,7 @@ std::string ArchiveDirectory::named_path(const std::string& base_name) const {
 }
 
 std::optional<int> archive_highest_number(const ArchiveDirectory& archive) {
+    if (!archive.is_directory()) return std::nullopt;
     int highest = counted_number(archive);
     if (highest > 0) return highest;
 
@@ -40,6 +41,7 @@ std::optional<int> archive_highest_number(const ArchiveDirectory& archive) {
 }
 
 bool archive_write_counter(const ArchiveDirectory& archive, int highest) {
+    if (!archive.is_directory()) return false;
     const std::string text = std::to_string(highest);
     return file_replace(archive.counter_path(), bytes_of_text(text)) == FileStatus::ok;
 }

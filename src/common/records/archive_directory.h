@@ -15,6 +15,10 @@ struct ArchiveDirectory {
     std::string named_path(const std::string& base_name) const;  // adds the extension
     std::string report_path(int number) const { return named_path(std::to_string(number)); }
     std::string counter_path() const { return path + "0"; }
+
+    // Files go into the directory only after its closing backslash: nothing may be written or
+    // removed by an archive that lacks it.
+    bool is_directory() const { return setup_names_directory(path); }
 };
 
 inline ArchiveDirectory archive_1(const SetupBlock& setup) {
@@ -26,7 +30,8 @@ inline ArchiveDirectory archive_2(const SetupBlock& setup) {
 }
 
 // The highest number in use, 0 in an empty or missing directory; the next report gets one more.
-// None when the directory has to be searched and can't be.
+// None when the directory has to be searched and can't be, or the path isn't a directory's.
 std::optional<int> archive_highest_number(const ArchiveDirectory& archive);
 
+// False for a path that isn't a directory's, as for a failed write.
 bool archive_write_counter(const ArchiveDirectory& archive, int highest);

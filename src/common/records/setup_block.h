@@ -102,13 +102,24 @@ PIN_OFFSET(SetupBlock, export_path_1, 368);
 PIN_OFFSET(SetupBlock, patient_import_code, 568);
 PIN_OFFSET(SetupBlock, data_dir, 760);
 
-enum class SetupFile : uint8_t { whole, completed, unreadable };
+// A file's name is put straight after a configured directory, so one without its closing
+// backslash names files beside the directory, and an empty one names them wherever the program
+// stands.
+bool setup_names_directory(std::string_view path);
+
+// Whether the record can be the site's: every text that System Data edits ends within its field,
+// as the form leaves it, and archive 1 can be an archive. Nothing may archive by one that isn't.
+bool setup_block_is_sound(const SetupBlock& setup);
+
+// `not_the_sites`: the file reads, but its record can't be the site's.
+enum class SetupFile : uint8_t { whole, completed, unreadable, not_the_sites };
 
 // Reads the file, and completes a short or missing one from the defaults. `data_dir` stays.
-// An unreadable file leaves the record as it was.
+// A file that is unreadable or not the site's leaves the record as it was.
 SetupFile setup_block_read(SetupBlock& setup);
 
-// setup_block_read, tried again when it fails, and a completed record is saved at once.
+// setup_block_read, tried again when it fails, and a completed record is saved at once. After a
+// failure, saves leave the file alone: it holds settings that weren't taken.
 SetupFile setup_block_load(SetupBlock& setup);
 
 // Replaces the file whole. Both say on the console what went wrong.

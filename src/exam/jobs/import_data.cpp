@@ -20,7 +20,8 @@ std::optional<std::string> record_text(int record) {
 }
 
 bool import_configured(const SetupBlock& setup) {
-    return !setup.patient_import_path.empty() && !setup.patient_import_control.empty();
+    return setup_names_directory(setup.patient_import_path.str()) &&
+           !setup.patient_import_control.empty();
 }
 
 // What an exam's own copy of an import is to the patient its report now bears.

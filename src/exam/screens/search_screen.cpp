@@ -99,8 +99,15 @@ void search_by(SearchScreen& screen, std::string& parameter, std::string_view pr
     search(screen);
 }
 
+// The index that a delete clears describes the site's archive 1, whichever archive the search
+// looked in.
 void delete_selected(SearchScreen& screen) {
-    if (screen.list.empty() || !svc_confirm()) return;
+    if (screen.list.empty()) return;
+    if (!svc_setup_is_the_sites()) {
+        shown("Setup file unreadable; no delete.");
+        return;
+    }
+    if (!svc_confirm()) return;
     archive_delete_entry(svc_setup_block(), screen.list.selected());
     search(screen);
 }

@@ -89,6 +89,7 @@ std::vector<CurrentPatientEntry> archive_search_scan(const SetupBlock& setup,
 
 void archive_delete_entry(const SetupBlock& setup, const CurrentPatientEntry& entry) {
     const ArchiveDirectory archive = archive_1(setup);
+    if (!archive.is_directory()) return;
     file_remove(archive.path + entry.file_name);
 
     // The record stays for as long as its report does: 12.OLD is not report 12.

@@ -22,8 +22,10 @@ bool lacks_earlier_records(const File& index, size_t number) {
     return number > 1 && records < std::min(number, ARCHIVE_INDEX_RECORDS);
 }
 
-// Whether a search will find the report. It gets past a missing or cut index by itself.
-bool enter_in_index(int number, const ArchiveIndexRecord& record) {
+// Whether a search will find the report. It gets past a missing or cut index by itself. The index
+// describes archive 1 by number, so a record for a copy outside it would describe another file.
+bool enter_in_index(const ArchiveDirectory& archive, int number, const ArchiveIndexRecord& record) {
+    if (!archive.is_directory()) return false;
     File index = File::update(ARCHIVE_INDEX_PATH);
     if (!index) return index.status() == FileStatus::not_found;
     if (lacks_earlier_records(index, number)) return true;
@@ -38,7 +40,7 @@ bool store_and_index(const ArchiveDirectory& archive, std::span<const uint8_t> r
     const std::optional<int> number = store_copy(archive, report);
     if (!number) return false;
     const PatientBlock patient = record_at<ReportHeader>(report, 0)->patient;
-    if (!enter_in_index(*number, archive_index_record(patient, study_number))) {
+    if (!enter_in_index(archive, *number, archive_index_record(patient, study_number))) {
         file_remove(archive.report_path(*number));
         return false;
     }
@@ -53,9 +55,17 @@ bool store_second_copy(const ArchiveDirectory& archive, std::span<const uint8_t>
     return number.has_value();
 }
 
+// Asked before anything is copied: an exam that archive 2 can't take stays in the data directory,
+// and would go into archive 1 once more at the next try.
+bool archives_can_take(const SetupBlock& setup) {
+    const ArchiveDirectory second = archive_2(setup);
+    return archive_1(setup).is_directory() && (second.path.empty() || second.is_directory());
+}
+
 }  // namespace
 
 bool archive_exam(const SetupBlock& setup, const std::string& report_name) {
+    if (!archives_can_take(setup)) return false;
     std::vector<uint8_t> report;
     const std::optional<TestDataRecord> first = exam_first_record(setup, report_name);
     return first && file_read_all(setup.data_dir.str() + report_name, report) == FileStatus::ok &&

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/ui/button_drawing.h"
+#include "shell/drivers/device_ports.h"
 #include "shell/drivers/digital_io.h"
 #include "shell/drivers/firmware_check.h"
 #include "shell/import_context.h"
@@ -25,15 +26,24 @@ void run_exams(Launch entry) {
     shell_check_module();
 }
 
-// A setup file that couldn't be read at start-up is read again whenever the operator picks
-// something here, and taken up as start-up would have.
+// What start-up does by the site's record, done once the record first becomes the site's later:
+// at a choice here, or at a calibration's reload in the setup menus.
 void take_up_late_setup() {
-    if (settings.from_site) return;
-    settings_load();
-    if (!settings.from_site) return;
+    if (!settings.from_site || settings.taken_up) return;
+    settings.taken_up = true;
+    // The lines were opened by the defaults, where the site's devices may not be; a module found
+    // elsewhere has to be checked afresh.
+    if (device_ports_follow_setup()) shell_check_module();
     lcd_contrast_send(settings.lcd_contrast_level);
     if (import_code_has(IMPORT_CLEAR_AT_START)) shell_import_export(IMPX_CLEAR);
     shell_import_export(IMPX_LOAD);
+}
+
+// A setup file that couldn't be read at start-up is read again whenever the operator picks
+// something here.
+void read_late_setup() {
+    if (!settings.from_site) settings_load();
+    take_up_late_setup();
 }
 
 // The import directory as the site wants it before a run, and never with another patient's
@@ -45,7 +55,7 @@ int run_import_program() {
 }
 
 void run_import() {
-    if (!settings.from_site) return shell_show_message(NO_SETUP_NO_IMPORT);
+    if (!settings_are_the_sites()) return shell_show_message(NO_SETUP_NO_IMPORT);
     imported_patient() = {};
     const int ran = run_import_program();
     if (ran == IMPORT_LEFT_OVER) return shell_show_message("ERR clearing import path.");
@@ -75,7 +85,7 @@ bool exit_is_allowed() {
 bool go_to(int event) {
     shell_wait_release(main_buttons());
     if (!module_ready() && event != BTN_WINDOWS_MODE) return false;
-    take_up_late_setup();
+    read_late_setup();
     if (event == BTN_SETUP && shell_confirm() && setup_menu()) {
         let_input_settle();
         return true;
@@ -84,6 +94,7 @@ bool go_to(int event) {
     if (event == BTN_TEMP_FILES) run_exams(Launch::temp_files);
     if (event == BTN_LOOKUP) launch_program(Launch::lookup);
     if (event == BTN_IMPORT) run_import();
+    take_up_late_setup();
     main_screen_draw();
     return false;
 }

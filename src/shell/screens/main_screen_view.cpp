@@ -113,7 +113,7 @@ void main_screen_draw() {
     txt_set_colors(WHITE_ON_BLUE);
     txt_draw_string("Vascular:", 0, STATUS_LABEL_COLUMN);
     if (module_ready()) txt_draw_string("OK", 0, STATUS_COLUMN);
-    if (!settings.from_site) draw_setup_warning();
+    if (!settings_are_the_sites()) draw_setup_warning();
     lay_out_buttons();
     btn_draw_table(main_buttons());
 }

@@ -43,7 +43,7 @@ void align_pressure() {
 
 // A reindex rebuilds the index from archive 1, which only the site's record names.
 void reindex_archive() {
-    if (!settings.from_site) return shell_show_message("Setup file unreadable; no reindex.");
+    if (!settings_are_the_sites()) return shell_show_message("Setup file unreadable; no reindex.");
     launch_reindex();
 }
 
