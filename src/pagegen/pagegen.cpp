@@ -29,11 +29,6 @@ ImportedText no_import(int /*record*/) {
     return {};
 }
 
-bool import_configured() {
-    const SetupBlock& setup = svc_setup_block();
-    return !setup.patient_import_path.empty() && !setup.patient_import_control.empty();
-}
-
 enum class ImportOnPage : uint8_t {
     loaded,   // the patient's is loaded, and goes onto the page
     none,     // the page goes without: the patient has none, or import is off
@@ -47,7 +42,7 @@ ImportOnPage import_on_page(const std::string& stem, const PatientBlock& patient
     const std::string_view id = patient.patient_id.view();
     const ImportHead loaded{loaded_text(IMPX_GET_NAME), loaded_text(IMPX_GET_ID)};
     if (import_is_patients(loaded, name, id)) return ImportOnPage::loaded;
-    if (!import_configured()) return ImportOnPage::none;
+    if (!setup_imports(svc_setup_block())) return ImportOnPage::none;
     const ImportHeadRead own = import_head_in(stem + ".imp");
     switch (own.result) {
     case ImportRead::read:

@@ -226,11 +226,7 @@ ImportedPatient& imported_patient() {
 
 int shell_import_export(int operation, char* buffer) {
     const SetupBlock& setup = settings.setup;
-    // Without its closing backslash the path would name files beside the import directory, where
-    // the import program doesn't write them.
-    if (!setup_names_directory(setup.patient_import_path.str()) ||
-        setup.patient_import_control.empty())
-        return IMPORT_ABSENT;
+    if (!setup_imports(setup)) return IMPORT_ABSENT;
     // The patient's records are in the directory they were loaded from, and whatever stands in
     // another one that the setup now names is another patient's, or may be.
     if (context.directory != setup.patient_import_path.str()) context.patient = {};

@@ -51,6 +51,11 @@ bool setup_names_directory(std::string_view path) {
     return path.ends_with('\\');
 }
 
+bool setup_imports(const SetupBlock& setup) {
+    return setup_names_directory(setup.patient_import_path.str()) &&
+           !setup.patient_import_control.empty();
+}
+
 bool setup_block_is_sound(const SetupBlock& setup) {
     return texts_end_within(setup) && setup_names_directory(setup.archive_path_1.str());
 }

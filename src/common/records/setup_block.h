@@ -107,6 +107,11 @@ PIN_OFFSET(SetupBlock, data_dir, 760);
 // stands.
 bool setup_names_directory(std::string_view path);
 
+// Whether patient import is set up: an import program, and a directory for its files. Without
+// its closing backslash the path would name files beside the import directory, where the import
+// program doesn't write them.
+bool setup_imports(const SetupBlock& setup);
+
 // Whether the record can be the site's: every text that System Data edits ends within its field,
 // as the form leaves it, and archive 1 can be an archive. Nothing may archive by one that isn't.
 bool setup_block_is_sound(const SetupBlock& setup);

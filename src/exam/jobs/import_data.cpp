@@ -19,11 +19,6 @@ std::optional<std::string> record_text(int record) {
     return result < 0 ? "" : text.data();
 }
 
-bool import_configured(const SetupBlock& setup) {
-    return setup_names_directory(setup.patient_import_path.str()) &&
-           !setup.patient_import_control.empty();
-}
-
 // What an exam's own copy of an import is to the patient its report now bears.
 enum class SideFiles : uint8_t {
     none,      // it has none, or an import too short to load, which the shell never hands on
@@ -101,7 +96,7 @@ bool import_belongs_to(const PatientBlock& patient) {
 
 bool import_settle_for(const std::string& report_name, const PatientBlock& patient) {
     const SetupBlock& setup = svc_setup_block();
-    if (!import_configured(setup)) return side_files_settle(setup, report_name, patient);
+    if (!setup_imports(setup)) return side_files_settle(setup, report_name, patient);
     // An exam's own import data decides, whatever was loaded last.
     const FileStatus side_file = file_probe(exam_import_path(setup, report_name));
     if (side_file != FileStatus::ok && side_file != FileStatus::not_found) return false;
@@ -122,7 +117,7 @@ ImportLoad import_load_for(const ExamList& list, const CurrentPatientEntry& entr
         svc_import_export(IMPX_CLEAR);
         return ImportLoad::unrestored;
     }
-    if (!import_configured(setup)) return ImportLoad::own;
+    if (!setup_imports(setup)) return ImportLoad::own;
     const FileStatus side_file = file_probe(exam_import_path(setup, entry.file_name));
     const bool has_none = side_file == FileStatus::not_found;
     // Only while its import is still loaded, and still its patient's: whatever stands in the
@@ -140,7 +135,7 @@ ImportLoad import_load_for(const ExamList& list, const CurrentPatientEntry& entr
 
 bool import_directory_holds_others(const SetupBlock& setup) {
     const std::string directory = setup.patient_import_path.str();
-    if (import_configured(setup) || directory.empty()) return false;
+    if (setup_imports(setup) || !setup_names_directory(directory)) return false;
     return file_probe(directory + std::string(IMPORT_FILE_NAME)) != FileStatus::not_found ||
            file_probe(directory + std::string(EXPORT_FILE_NAME)) != FileStatus::not_found;
 }
