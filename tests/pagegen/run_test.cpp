@@ -59,6 +59,15 @@ protected:
         EXPECT_EQ(report_time(), time_before);
     }
 
+    // The shell hands out what its import directory holds, or nothing once the program is empty.
+    void set_up_import(const char* program = "IMPORTER") {
+        station.change_setup([&](SetupBlock& setup) {
+            setup.patient_import_control = program;
+            setup.patient_import_path = "C:\\IMPORT\\";
+        });
+        station.make_directory("C:\\IMPORT");
+    }
+
     std::filesystem::file_time_type report_time() const {
         return std::filesystem::last_write_time(station.host(REPORT));
     }
@@ -181,11 +190,7 @@ std::string report_of_everything(std::string_view patient_block) {
 
 TEST_F(Runs, EveryRecordTypeGivesItsBytesAndASecondRunChangesNothing) {
     add_everything();
-    station.change_setup([](SetupBlock& setup) {
-        setup.patient_import_control = "IMPORTER";
-        setup.patient_import_path = "C:\\IMPORT\\";
-    });
-    station.make_directory("C:\\IMPORT");
+    set_up_import();
     station.write_text("C:\\IMPORT\\IMPORT.DAT",
                        Image().text("DOE").at(3 * 4920).text("Who").at(4 * 4920).raw("").bytes);
     std::string old_report(9000, 'x');
@@ -296,11 +301,7 @@ TEST_F(Runs, TheLoadedImportGoesWholeOntoItsPatientsPageAlone) {
                    .text_format = "%s",
                    .text_import = INSTEAD_OF_THE_TEXT | WARD_RECORD});
     write_protocol(station, 1, protocol);
-    station.change_setup([](SetupBlock& setup) {
-        setup.patient_import_control = "IMPORTER";
-        setup.patient_import_path = "C:\\IMPORT\\";
-    });
-    station.make_directory("C:\\IMPORT");
+    set_up_import();
     station.write_text("C:\\IMPORT\\IMPORT.DAT",
                        Image().text("DOE").at(3 * 4920).text("WARD 4").at(8 * 4920).raw("").bytes);
     for (const auto& [patient, text] : {std::pair{"DOE", "WARD 4"}, std::pair{"ROE", "none"}}) {
@@ -322,23 +323,16 @@ TEST_F(Runs, TheLoadedImportGoesWholeOntoItsPatientsPageAlone) {
 // built as one without.
 TEST_F(Runs, NoPageIsBuiltWithoutTheExamsOwnImport) {
     add_everything();
-    station.make_directory("C:\\IMPORT");
-    const auto import_control = [&](const char* program) {
-        station.change_setup([&](SetupBlock& setup) {
-            setup.patient_import_control = program;
-            setup.patient_import_path = "C:\\IMPORT\\";
-        });
-    };
     const auto own_copy_of = [&](const char* name) {
         station.write_text("C:\\DATA\\7.imp", Image().text(name).at(3 * 4920).raw("").bytes);
     };
-    import_control("IMPORTER");
+    set_up_import();
     own_copy_of("DOE");
     expect_failure(PAGEGEN_FILE_ERROR);
     own_copy_of("ROE");
     EXPECT_EQ(run_program(), 0);
     own_copy_of("DOE");
-    import_control("");
+    set_up_import("");
     EXPECT_EQ(run_program(), 0);
 }
 
