@@ -400,20 +400,31 @@ TEST_F(Lists, TheSearchGetsPastADamagedOrMissingIndex) {
     EXPECT_THAT(rows_of("first"), ElementsAre("DOE 7    "));
 }
 
-TEST_F(Lists, UpdateHistoryReadsTheConfiguredArchiveAndKeepsTheImport) {
-    make_directory("C:\\VAULT");
-    change_setup([](SetupBlock& setup) { setup.archive_path_1 = "C:\\VAULT\\"; });
-    archive_all();
-    import_patient({"DOE", "7"});
-    study_steps({});
-    stand_ins["ARCHKEEP"] = [this](Arguments arguments) {
-        auto header = read_as<ReportHeader>("C:\\DATA\\1.PDF");
-        const PatientBlock& archived = read_as<ReportHeader>(arguments[2]).patient;
-        header.patient.patient_name = archived.patient_name;
-        header.patient.patient_id = archived.patient_id;
-        write("C:\\DATA\\1.PDF", bytes_of(header));
-        return 0;
-    };
+// The exams archived into C:\VAULT, DOE's import loaded, and a history run that carries the
+// archived patient into the new exam 1 and then says so.
+class History : public Lists {
+protected:
+    History() {
+        make_directory("C:\\VAULT");
+        change_setup([](SetupBlock& setup) { setup.archive_path_1 = "C:\\VAULT\\"; });
+        archive_all();
+        import_patient({"DOE", "7"});
+        study_steps({});
+        stand_ins["ARCHKEEP"] = [this](Arguments arguments) {
+            auto header = read_as<ReportHeader>("C:\\DATA\\1.PDF");
+            const PatientBlock& archived = read_as<ReportHeader>(arguments[2]).patient;
+            header.patient.patient_name = archived.patient_name;
+            header.patient.patient_id = archived.patient_id;
+            write("C:\\DATA\\1.PDF", bytes_of(header));
+            *carried = true;
+            return 0;
+        };
+    }
+
+    std::shared_ptr<bool> carried = std::make_shared<bool>(false);
+};
+
+TEST_F(History, ReadsTheConfiguredArchiveAndKeepsTheImport) {
     const Outcome outcome = operate(
         "key l; screenshot found; key u; key f10; key u; key 2; wait 500; key p; key p; wait 500; "
         "key esc");
@@ -432,24 +443,11 @@ TEST_F(Lists, UpdateHistoryReadsTheConfiguredArchiveAndKeepsTheImport) {
 }
 
 // Once the history is carried, the archived report that it came from has no more say.
-TEST_F(Lists, UpdateHistoryKeepsTheImportThroughAFailedOpenOfTheArchive) {
-    make_directory("C:\\VAULT");
-    change_setup([](SetupBlock& setup) { setup.archive_path_1 = "C:\\VAULT\\"; });
-    archive_all();
-    import_patient({"DOE", "7"});
-    study_steps({});
-    auto carried = std::make_shared<bool>(false);
-    stand_ins["ARCHKEEP"] = [this, carried](Arguments arguments) {
-        auto header = read_as<ReportHeader>("C:\\DATA\\1.PDF");
-        const PatientBlock& archived = read_as<ReportHeader>(arguments[2]).patient;
-        header.patient.patient_name = archived.patient_name;
-        header.patient.patient_id = archived.patient_id;
-        write("C:\\DATA\\1.PDF", bytes_of(header));
-        return *carried = true, 0;
-    };
-    file_fault = [carried, failed = false](FileOperation operation, std::string_view path) mutable {
+TEST_F(History, KeepsTheImportThroughAFailedOpenOfTheArchive) {
+    file_fault = [done = carried, failed = false](FileOperation operation,
+                                                  std::string_view path) mutable {
         const bool archived = operation == FileOperation::open && path.ends_with("VAULT\\2");
-        return *carried && archived && !std::exchange(failed, true);
+        return *done && archived && !std::exchange(failed, true);
     };
     operate("key l; key u; key 2; wait 500; key p; key p; wait 500; key esc");
     EXPECT_EQ(built(), "1:DOE ");
