@@ -2,6 +2,7 @@
 
 #include "common/files/clearing.h"
 #include "common/records/import_file.h"
+#include "common/records/read_tries.h"
 #include "common/records/report_file.h"
 #include "platform/files.h"
 #include "shell/drivers/spooler.h"
@@ -14,9 +15,6 @@ constexpr std::string_view IMPORT_FILE = IMPORT_FILE_NAME;
 constexpr std::string_view EXPORT_FILE = EXPORT_FILE_NAME;
 
 using ImportRecord = Text<IMPORT_RECORD_SIZE>;
-
-// A file that is there and fails to read may well read at the next try.
-constexpr int TRIES = 3;
 
 struct ImportContext {
     ImportedPatient patient;
@@ -69,7 +67,7 @@ int read_record_once(int number, char* buffer) {
 int read_record(int number, char* buffer) {
     if (context.patient.name.empty()) return IMPORT_ABSENT;
     int result = IMPORT_UNREADABLE;
-    for (int tries = 0; result == IMPORT_UNREADABLE && tries < TRIES; ++tries)
+    for (int tries = 0; result == IMPORT_UNREADABLE && tries < FILE_READ_TRIES; ++tries)
         result = read_record_once(number, buffer);
     return result;
 }
@@ -81,7 +79,7 @@ bool passing(ImportRead result) {
 int load() {
     context.patient.name = {};
     ImportHeadRead loaded = import_head_in(in_import_directory(IMPORT_FILE));
-    for (int tries = 1; passing(loaded.result) && tries < TRIES; ++tries)
+    for (int tries = 1; passing(loaded.result) && tries < FILE_READ_TRIES; ++tries)
         loaded = import_head_in(in_import_directory(IMPORT_FILE));
     switch (loaded.result) {
     case ImportRead::read: break;
@@ -100,7 +98,7 @@ int load() {
 int query() {
     if (context.patient.name.empty()) return IMPORT_ABSENT;
     FileStatus status = FileStatus::failed;
-    for (int tries = 0; status == FileStatus::failed && tries < TRIES; ++tries) {
+    for (int tries = 0; status == FileStatus::failed && tries < FILE_READ_TRIES; ++tries) {
         const File file = File::open(in_import_directory(IMPORT_FILE));
         status = file ? FileStatus::ok : file.status();
     }

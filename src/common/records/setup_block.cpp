@@ -1,12 +1,10 @@
 #include "common/records/setup_block.h"
 
+#include "common/records/read_tries.h"
 #include "platform/console.h"
 #include "platform/files.h"
 
 namespace {
-
-// A file that is there and fails to read may well read at the next try.
-constexpr int READ_TRIES = 3;
 
 // The file holds settings that were never read, the transducer alignment among them.
 bool file_unread = false;
@@ -75,7 +73,7 @@ SetupFile setup_block_read(SetupBlock& setup) {
 
 SetupFile setup_block_load(SetupBlock& setup) {
     SetupFile found = setup_block_read(setup);
-    for (int tries = 1; !taken(found) && tries < READ_TRIES; ++tries)
+    for (int tries = 1; !taken(found) && tries < FILE_READ_TRIES; ++tries)
         found = setup_block_read(setup);
     file_unread = !taken(found);
     if (found == SetupFile::unreadable) complain("Error reading");
