@@ -4,8 +4,9 @@
 #include <array>
 #include <cstdint>
 
+#include "common/records/import_file.h"
+
 constexpr int IMPORT_RECORDS = 63;
-constexpr int IMPORT_RECORD_SIZE = 4920;
 
 enum ImportOperation : int16_t {
     IMPX_NEXT_TEXT = -11,

@@ -2,11 +2,13 @@
 // patient data they hold.
 #pragma once
 
-#include "common/gate/import.h"
 #include "common/records/fields.h"
 
 constexpr std::string_view IMPORT_FILE_NAME = "IMPORT.DAT";
 constexpr std::string_view EXPORT_FILE_NAME = "EXPORT.DAT";
+
+// Each record of IMPORT.DAT is a text of this many bytes.
+constexpr int IMPORT_RECORD_SIZE = 4920;
 
 // Records 1 to 3 of an import: the patient's name, ID and the site's other text.
 struct ImportHead {
