@@ -92,12 +92,3 @@ Ending dual_take_tests(Pair& pair, const PairSteps& steps) {
         trace_begin_test(pair.traces[side], pair.run.file_name, steps.probe_codes[side]);
     return work_on_pair(pair, steps, filed);
 }
-
-void dual_stamp_live_sides(Pair& pair) {
-    for (const Side side : each_of(pair.live())) trace_stamp_capture(pair.traces[side]);
-}
-
-void dual_close_rings(Pair& pair, Ending ending) {
-    if (ending == END_ACCEPT) pair.kept = BOTH_SIDES;
-    for (const Side side : SIDES) ring_close(pair.traces[side]);
-}
