@@ -1,7 +1,6 @@
 #include "acquire/kit/dual/dual.h"
 
 #include "acquire/kit/study/rename_dialog.h"
-#include "acquire/kit/study/ring.h"
 #include "acquire/kit/study/test_store.h"
 #include "common/gate/client.h"
 
