@@ -5,7 +5,6 @@
 #include "archive/identify/identify.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "archive/identify/text_matching.h"
 #include "common/records/menu_tree.h"
@@ -14,6 +13,7 @@
 #include "sample/installation.h"
 #include "sample/menu_builder.h"
 #include "sample/protocol_builder.h"
+#include "scratch_folder.h"
 #include "seeds/exams.h"
 
 namespace {
@@ -57,12 +57,11 @@ Pair pair_of(const Bytes& report, Bytes protocol) {
 // Each protocol of the sample, with the report of an exam taken on it. The menu then holds one
 // study, whose protocol each input writes.
 struct Drive {
-    std::string folder =
-        std::filesystem::exists("/dev/shm") ? "/dev/shm/identify-XXXXXX" : "/tmp/identify-XXXXXX";
+    ScratchFolder folder;
     std::vector<Pair> pairs;
 
     Drive() {
-        if (mkdtemp(folder.data()) == nullptr || !install_sample(folder)) std::abort();
+        if (!install_sample(folder.path)) std::abort();
         int number = 0;
         for (Bytes& protocol : seed_protocols()) {
             const Bytes report = built_report(++number);
@@ -72,7 +71,6 @@ struct Drive {
         File::create(MENU_TREE_PATH)
             .write(menu_file_bytes(submenu("", {study_entry("", PROTOCOL)})));
     }
-    ~Drive() { std::filesystem::remove_all(folder); }
 };
 
 void make_change(const Change& change, Bytes& file) {

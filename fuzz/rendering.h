@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 #include "common/records/graphic_image.h"
 #include "common/records/paths.h"
@@ -15,6 +14,7 @@
 #include "sample/installation.h"
 #include "sample/picture_builder.h"
 #include "sample/pictures.h"
+#include "scratch_folder.h"
 
 // The pictures that the seeds' reports name, small: a picture of any size is drawn by the same
 // code, and the graphic_image target has the large ones.
@@ -23,13 +23,12 @@ constexpr std::array STAND_IN_PICTURES = {
     HEADER_LOGO_NAME, LEG_PICTURE, std::string_view("limb.gph"), std::string_view("four.gph"),
     std::string_view("eight.gph")};
 
-// In memory where the host has such a place, so that writing the report costs nothing.
+// Drive C, with the stand-in pictures.
 struct FuzzDrive {
-    std::string folder = std::filesystem::exists("/dev/shm") ? "/dev/shm/station-fuzz-XXXXXX"
-                                                             : "/tmp/station-fuzz-XXXXXX";
+    ScratchFolder folder;
 
     FuzzDrive() {
-        if (mkdtemp(folder.data()) == nullptr || !install_bare_station(folder)) std::abort();
+        if (!install_bare_station(folder.path)) std::abort();
         int colours = 0;
         for (const std::string_view name : STAND_IN_PICTURES) {
             // Two, four and eight colours in turn.
@@ -39,7 +38,6 @@ struct FuzzDrive {
             if (!File::create(GRAPHIC_DIR + std::string(name)).write(image)) std::abort();
         }
     }
-    ~FuzzDrive() { std::filesystem::remove_all(folder); }
 };
 
 // The bits set in any of the pixels. Left out of the coverage and the address checks, eight pixels

@@ -2,7 +2,6 @@
 // within it; a run that fails leaves it as it was.
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "common/records/paths.h"
 #include "common/records/study_layout.h"
@@ -11,6 +10,7 @@
 #include "platform/host/drives.h"
 #include "sample/installation.h"
 #include "sample/protocol_builder.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -25,16 +25,13 @@ constexpr std::array PLACED_TYPES = {
     STUDY_REC_SOLO_PHOTO,  STUDY_REC_NOTE,      STUDY_REC_PAIR_CUFF, STUDY_REC_REFILL,
     STUDY_REC_HEAT,        STUDY_REC_TIMER,     STUDY_REC_LINES};
 
-// In memory where the host has such a place, so that flushing costs nothing.
 struct Drive {
-    std::string folder =
-        std::filesystem::exists("/dev/shm") ? "/dev/shm/pageXXXXXX" : "/tmp/pageXXXXXX";
+    ScratchFolder folder;
 
     Drive() {
-        if (mkdtemp(folder.data()) == nullptr || !install_bare_station(folder)) std::abort();
-        drive_mount('C', folder);
+        if (!install_bare_station(folder.path)) std::abort();
+        drive_mount('C', folder.path);
     }
-    ~Drive() { std::filesystem::remove_all(folder); }
 };
 
 void require(bool holds) {

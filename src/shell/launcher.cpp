@@ -5,7 +5,7 @@
 #include "common/ui/text_8x14.h"
 #include "platform/bios.h"
 #include "platform/console.h"
-#include "shell/input/keyboard_hook.h"
+#include "shell/keyboard/hook.h"
 #include "shell/settings.h"
 #include "shell/timers/procedure_timer.h"
 #include "shell/timers/shell_timers.h"

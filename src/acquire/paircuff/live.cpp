@@ -1,8 +1,8 @@
 // PAIRCUFF's live screen. The operator touches each chart as its pulse comes back.
 
 #include "acquire/kit/dual/dual_buttons.h"
+#include "acquire/kit/dual/dual_live.h"
 #include "acquire/kit/dual/dual_screen.h"
-#include "acquire/kit/study/live_loop.h"
 #include "acquire/kit/study/ring.h"
 #include "acquire/kit/study/screen.h"
 #include "acquire/paircuff/marks.h"
@@ -106,7 +106,6 @@ void handle_event(Live& live, int event) {
 }
 
 bool capture(Live& live) {
-    dual_stamp_live_sides(live.pair);
     if (!live.program.has(SIDE_RIGHT, CAPTURE_AFTER_PRESS)) return true;
     if (live.arm_count > 0) return ++live.arm_count == CAPTURE_EVENTS_TO_CUT_SHORT;
     // Whichever side was done over is taken anew; the others keep their marks.
@@ -179,17 +178,15 @@ Ending paircuff_live(PairCuff& program) {
     Live live{program, pair};
     draw_screen(live);
     start(live);
-    const Ending ending = live_run({
+    const Ending ending = dual_live_run({
+        .pair = pair,
         .buttons = live.buttons.table.data(),
-        .speed = pair.traces.right.test.speed(),
         .cuffs = &live.cuffs,
         .on_event = [&](int event) { handle_event(live, event); },
         .on_packet = [&](const ModulePacket& packet) { return feed(live, packet); },
         .on_half_second = [&] { show_pressures(live); },
-        .on_stop = [&] { dual_blit_strips(pair); },
         .on_capture = [&] { return capture(live); },
     });
-    dual_close_rings(pair, ending);
     for (const Side side : SIDES) place_missing_marks(pair.traces[side].test);
     return ending;
 }

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "common/link/panel.h"
+#include "common/gate/panel_keys.h"
 #include "platform/scan_codes.h"
 
 enum ButtonKind : uint8_t { BTN_KIND_HIDDEN, BTN_KIND_BUTTON, BTN_KIND_TOUCH_AREA };

@@ -1,31 +1,10 @@
-// The keys of the front panel and of the remote, and how each of them shows on its wire.
+// How the keys of the front panel and of the remote show on their wires.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-enum PanelKey : uint8_t {
-    PANEL_KEY_NONE = 0,
-    PANEL_KEY_INF,
-    PANEL_KEY_DEF,
-    PANEL_KEY_BASE_UP,
-    PANEL_KEY_BASE_DOWN,
-    PANEL_KEY_GAIN_UP,
-    PANEL_KEY_GAIN_DOWN,
-    PANEL_KEY_VOL_UP,
-    PANEL_KEY_VOL_DOWN,
-    PANEL_KEY_BACK,
-    PANEL_KEY_NEXT,
-    PANEL_KEY_INV,
-    PANEL_KEY_PROBE,
-    PANEL_KEY_CAP,
-    PANEL_KEY_SIDE,
-    // Only the remote has these.
-    PANEL_KEY_MUTE,
-    PANEL_KEY_STUDIES,
-    PANEL_KEY_EXIT,
-    PANEL_KEY_DO_OVER,
-};
+#include "common/gate/panel_keys.h"
 
 // The digital output's two low bits select a bank of keys, or clock the cuff selector.
 constexpr uint8_t DIO_SELECT_BITS = 0x03;

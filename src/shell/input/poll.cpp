@@ -4,8 +4,8 @@
 
 #include "platform/bios.h"
 #include "shell/drivers/spooler.h"
-#include "shell/input/keyboard_hook.h"
 #include "shell/input/sources.h"
+#include "shell/keyboard/hook.h"
 #include "shell/timers/procedure_timer.h"
 #include "shell/timers/shell_timers.h"
 

@@ -5,7 +5,7 @@
 #include "shell/drivers/keypad.h"
 #include "shell/drivers/remote.h"
 #include "shell/drivers/touch_screen.h"
-#include "shell/input/keyboard_hook.h"
+#include "shell/keyboard/hook.h"
 
 namespace {
 

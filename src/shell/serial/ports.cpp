@@ -5,7 +5,7 @@
 #include "common/text/text.h"
 #include "platform/console.h"
 #include "platform/files.h"
-#include "shell/input/keyboard_hook.h"
+#include "shell/keyboard/hook.h"
 #include "shell/serial/driver_client.h"
 
 namespace {
@@ -89,9 +89,5 @@ std::optional<uint8_t> serial_port_read(int handle) {
 
 void serial_report_error(std::string_view message) {
     console_write("Error\n" + std::string(message) + "\n");
-    // Under the hook no key would ever arrive.
-    const bool hooked = kbd_hook_active();
-    shell_keyboard_unhook();
-    console_read_key();
-    if (hooked) shell_keyboard_hook();
+    keyboard_wait_for_key();
 }

@@ -1,7 +1,6 @@
 #include "acquire/kit/dual/dual.h"
 
 #include "acquire/kit/study/rename_dialog.h"
-#include "acquire/kit/study/ring.h"
 #include "acquire/kit/study/test_store.h"
 #include "common/gate/client.h"
 
@@ -91,13 +90,4 @@ Ending dual_take_tests(Pair& pair, const PairSteps& steps) {
     for (const Side side : each_of(pair.live()))
         trace_begin_test(pair.traces[side], pair.run.file_name, steps.probe_codes[side]);
     return work_on_pair(pair, steps, filed);
-}
-
-void dual_stamp_live_sides(Pair& pair) {
-    for (const Side side : each_of(pair.live())) trace_stamp_capture(pair.traces[side]);
-}
-
-void dual_close_rings(Pair& pair, Ending ending) {
-    if (ending == END_ACCEPT) pair.kept = BOTH_SIDES;
-    for (const Side side : SIDES) ring_close(pair.traces[side]);
 }

@@ -42,9 +42,3 @@ struct PairSteps {
 
 // Loads the page's tests or takes new ones, then reviews and files them.
 Ending dual_take_tests(Pair& pair, const PairSteps& steps);
-
-// At CAPTURE, whichever side is selected: it takes every side that isn't kept yet.
-void dual_stamp_live_sides(Pair& pair);
-
-// After a live phase. A capture keeps both sides.
-void dual_close_rings(Pair& pair, Ending ending);

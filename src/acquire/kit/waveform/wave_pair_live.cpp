@@ -1,8 +1,8 @@
 // The live screen of PAIRVOL and PAIRPHOT.
 
 #include "acquire/kit/dual/dual_buttons.h"
+#include "acquire/kit/dual/dual_live.h"
 #include "acquire/kit/dual/dual_screen.h"
-#include "acquire/kit/study/live_loop.h"
 #include "acquire/kit/study/ring.h"
 #include "acquire/kit/study/screen.h"
 #include "acquire/kit/waveform/wave_pair.h"
@@ -124,20 +124,12 @@ Ending wave_pair_live(WavePair& page) {
     Live live{pair, page.pulse, dual_live_buttons({.cuffs = page.pulse.has_value()})};
     wave_pair_draw(page, live.buttons.table.data());
     start(live);
-    const Ending ending = live_run({
+    return dual_live_run({
+        .pair = pair,
         .buttons = live.buttons.table.data(),
-        .speed = pair.traces.right.test.speed(),
         .cuffs = &live.cuffs,
         .on_event = [&](int event) { handle_event(live, event); },
         .on_packet = [&](const ModulePacket& packet) { return feed(live, packet); },
         .on_half_second = [&] { show_pressures(live); },
-        .on_stop = [&] { dual_blit_strips(pair); },
-        .on_capture =
-            [&] {
-                dual_stamp_live_sides(pair);
-                return true;
-            },
     });
-    dual_close_rings(pair, ending);
-    return ending;
 }

@@ -1,10 +1,12 @@
-#include "shell/input/keyboard_hook.h"
+#include "shell/keyboard/hook.h"
 
 #include <algorithm>
+#include <array>
 
-#include "common/gate/buttons.h"
 #include "platform/bios.h"
+#include "platform/console.h"
 #include "platform/ports.h"
+#include "platform/scan_codes.h"
 
 namespace {
 
@@ -58,4 +60,11 @@ bool kbd_hook_active() {
 
 uint16_t key_state_mask() {
     return hook.mask;
+}
+
+void keyboard_wait_for_key() {
+    const bool hooked = hook.active;
+    shell_keyboard_unhook();
+    console_read_key();
+    if (hooked) shell_keyboard_hook();
 }

@@ -11,3 +11,7 @@ bool kbd_hook_active();
 
 // The KEYBIT_s of the keys that are down.
 uint16_t key_state_mask();
+
+// Waits for a key at the console. Under the hook none would ever arrive there, so the hook is
+// lifted for the wait and put back after it.
+void keyboard_wait_for_key();
