@@ -5,8 +5,7 @@
 #include <filesystem>
 #include <string>
 
-// In memory where the host has such a place, so that writing and flushing cost nothing; else in
-// the host's temporary directory.
+// In the host's temporary directory, which scripts/fuzz puts in memory where it can.
 struct ScratchFolder {
     std::string path = make();
 
@@ -17,10 +16,7 @@ struct ScratchFolder {
 
 private:
     static std::string make() {
-        const std::filesystem::path memory = "/dev/shm";
-        const auto parent =
-            std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
-        std::string path = parent / "station-fuzz-XXXXXX";
+        std::string path = std::filesystem::temp_directory_path() / "station-fuzz-XXXXXX";
         if (mkdtemp(path.data()) == nullptr) std::abort();
         return path;
     }
