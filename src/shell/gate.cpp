@@ -18,6 +18,7 @@
 #include "shell/input/poll.h"
 #include "shell/keyboard/hook.h"
 #include "shell/screens/confirm.h"
+#include "shell/screens/setup_saving.h"
 #include "shell/settings.h"
 #include "shell/timers/procedure_timer.h"
 #include "shell/timers/shell_timers.h"
@@ -64,7 +65,7 @@ void serve(Registers& r) {
         r.pointer = &settings.setup;
         r.cx = settings_are_the_sites() ? 1 : 0;
         break;
-    case SVC_SAVE_SETUP: settings_save(); break;
+    case SVC_SAVE_SETUP: setup_save_asked(); break;
     case SVC_MODULE_SEND:
         shell_module_send(r.cx);
         r.ax = DONE;

@@ -18,11 +18,11 @@
 #include "shell/drivers/touch_screen.h"
 #include "shell/gate.h"
 #include "shell/host_bridge.h"
-#include "shell/import_context.h"
 #include "shell/launcher.h"
 #include "shell/screens/main_screen.h"
 #include "shell/serial/driver_client.h"
 #include "shell/settings.h"
+#include "shell/site_steps.h"
 #include "shell/timers/procedure_timer.h"
 #include "shell/timers/shell_timers.h"
 
@@ -57,17 +57,26 @@ ExitCode open_ports() {
     return EXIT_NORMAL;
 }
 
-void start_services() {
+// True when the import is to run by itself.
+bool start_services() {
     spool_install();
     shell_select_cuffs(0);
     settings.setup.data_dir = DATA_DIR;
     shell_start_timers();
     shell_install_gate();
-    lcd_contrast_send(settings.lcd_contrast_level);
-    if ((settings.setup.patient_import_code & IMPORT_CLEAR_AT_START) != 0)
-        shell_import_export(IMPX_CLEAR);
-    settings.taken_up = settings.from_site;
+    const bool import_runs_by_itself = site_steps_take();
     directory_clear(TEMP_DIR);
+    return import_runs_by_itself;
+}
+
+ExitCode exit_code_of(Leaving leaving) {
+    switch (leaving) {
+    case Leaving::shutdown: return EXIT_SHUTDOWN;
+    case Leaving::no_module_port: return EXIT_NO_MODULE_PORT;
+    case Leaving::no_remote_port: return EXIT_NO_REMOTE_PORT;
+    case Leaving::exit: break;
+    }
+    return EXIT_NORMAL;
 }
 
 // Why the firmware image is of no use; null when it is loaded or not needed.
@@ -108,16 +117,16 @@ PROGRAM_ENTRY int station_main(Arguments arguments) {
         gfx_restorecrtmode();
         return failure;
     }
-    start_services();
+    const bool import_runs_by_itself = start_services();
 
     const char* firmware_fault = prepare_module();
-    const Leaving leaving = firmware_fault == nullptr ? main_screen_run() : Leaving::exit;
+    const Leaving leaving =
+        firmware_fault == nullptr ? main_screen_run(import_runs_by_itself) : Leaving::exit;
     shut_down();
     if (firmware_fault != nullptr) {
         console_write("The module's firmware image " + std::string(FIRMWARE_PATH) + " " +
                       firmware_fault + ".\n");
     }
-    if (leaving == Leaving::exit) return EXIT_NORMAL;
-    run_command(settings.setup.shut_down_run.str());
-    return EXIT_SHUTDOWN;
+    if (leaving == Leaving::shutdown) run_command(settings.setup.shut_down_run.str());
+    return exit_code_of(leaving);
 }

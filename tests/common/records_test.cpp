@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "common/records/archive_directory.h"
 #include "common/records/menu_tree.h"
 #include "common/records/study_layout.h"
@@ -38,42 +40,96 @@ TEST(SetupRecord, AShortFileIsCompletedAndKeepsItsOldExportPath) {
     }
 }
 
-TEST(SetupRecord, TheAlignmentSurvivesAnUnreadableFileAndAFailedSave) {
-    const ScratchDrive drive;
-    drive.change_setup([](SetupBlock& setup) { setup.left_bp_span = 0x33; });
-    for (const FileOperation failing :
-         {FileOperation::open, FileOperation::read, FileOperation::write}) {
-        testing::internal::CaptureStdout();
-        const FileFault fault(fail_every(failing, "setup.hdw"));
-        SetupBlock setup;
-        setup_block_load(setup);
-        setup.left_bp_span = 0x44;
-        setup_block_save(setup);
-        EXPECT_THAT(testing::internal::GetCapturedStdout(),
-                    HasSubstr("Error saving c:\\studies\\setup.hdw"));
-        EXPECT_EQ(drive.setup().left_bp_span, 0x33);
-    }
+Bytes bytes_of_record(const SetupBlock& record) {
+    return {bytes_of(record).begin(), bytes_of(record).end()};
 }
 
-// Such a file is left as it is, for whoever can tell what it was meant to hold.
-TEST(SetupRecord, ARecordThatCantBeTheSitesIsNotTakenNorSavedOver) {
+// Whether the record in memory is the file's, but for the data directory, which never comes
+// from the file.
+bool holds_the_files(const ScratchDrive& drive, SetupBlock setup) {
+    setup.data_dir = drive.setup().data_dir;
+    return bytes_of_record(setup) == bytes_of_record(drive.setup());
+}
+
+// A record with one field off is still the site's: its ports and its transducer alignment stand.
+TEST(SetupRecord, ARecordThatReadsIsInForceWhole) {
     const ScratchDrive drive;
     SetupBlock site = drive.setup();
     site.archive_path_1 = "C:\\SITEARC\\";
-    for (const BadSetup& bad : setups_not_the_sites(site)) {
+    site.right_bp_offset = 0x91;
+    site.vascular_port = 0x2e8;
+    std::vector<BadSetup> cases = full_width_texts(site);
+    for (const BadSetup& bad : archive_1_not_a_directory(site)) {
+        if (bad.what != "zeros") cases.push_back(bad);
+    }
+    // Any bytes at all but zeros, as another program or a damaged disk may leave them.
+    std::mt19937 random(SETUP_BLOCK_SIZE);
+    for (int generated = 0; generated < 20; ++generated) {
+        SetupBlock noise;
+        for (uint8_t& byte : bytes_of(noise)) byte = random() & 0xFF;
+        cases.push_back({"generated " + std::to_string(generated), noise});
+    }
+    for (const BadSetup& bad : cases) {
         drive.write(SETUP_PATH, bytes_of(bad.record));
         SetupBlock setup{.inflate_delay = 7};
-        EXPECT_EQ(setup_block_load(setup), SetupFile::not_the_sites) << bad.what;
-        EXPECT_EQ(setup.inflate_delay, 7) << bad.what;
-        setup_block_save(setup);
-        EXPECT_TRUE(drive.read(SETUP_PATH) ==
-                    Bytes(bytes_of(bad.record).begin(), bytes_of(bad.record).end()))
-            << bad.what;
+        EXPECT_EQ(setup_block_load(setup), SetupFile::whole) << bad.what;
+        EXPECT_TRUE(holds_the_files(drive, setup)) << bad.what;
     }
-    drive.write(SETUP_PATH, bytes_of(site));
+}
+
+// Zeros are what a save cut short by a power failure leaves: nothing of the site's is in them.
+TEST(SetupRecord, AFileOfZerosIsMetAsUnreadable) {
+    const ScratchDrive drive;
+    for (const size_t size : {size_t{1}, size_t{300}, SETUP_BLOCK_SIZE}) {
+        const Bytes zeros(size);
+        drive.write(SETUP_PATH, zeros);
+        SetupBlock setup{.inflate_delay = 7};
+        EXPECT_EQ(setup_block_load(setup), SetupFile::unreadable) << size;
+        EXPECT_EQ(setup.inflate_delay, 7) << size;
+        EXPECT_TRUE(drive.read(SETUP_PATH) == zeros) << size;
+    }
+}
+
+// The operator's save goes ahead of a file that couldn't be read, which is kept beside it, each
+// under a name of its own; a save that fails says so.
+TEST(SetupRecord, ASaveKeepsAnUnreadableFileBesideItAndTellsAFailure) {
+    const ScratchDrive drive;
+    drive.change_setup([](SetupBlock& setup) { setup.left_bp_span = 0x33; });
+    const Bytes site = drive.read(SETUP_PATH);
+    const Bytes zeros(SETUP_BLOCK_SIZE);
+    const struct {
+        FileOperation failing;
+        Bytes kept;
+    } unreadable[] = {{FileOperation::open, site}, {FileOperation::read, site}};
+    for (const auto& [failing, kept] : unreadable) {
+        drive.write(SETUP_PATH, kept);
+        SetupBlock setup;
+        {
+            const FileFault fault(fail_every(failing, "setup.hdw"));
+            EXPECT_EQ(setup_block_load(setup), SetupFile::unreadable);
+        }
+        EXPECT_EQ(setup.left_bp_span, SetupBlock{}.left_bp_span);
+        setup.left_bp_span = 0x44;
+        EXPECT_TRUE(setup_block_save(setup));
+        EXPECT_EQ(drive.setup().left_bp_span, 0x44);
+    }
+    EXPECT_TRUE(drive.read("C:\\STUDIES\\SETUP.1") == site);
+    EXPECT_TRUE(drive.read("C:\\STUDIES\\SETUP.2") == site);
+
+    drive.write(SETUP_PATH, zeros);
     SetupBlock setup;
-    EXPECT_EQ(setup_block_load(setup), SetupFile::whole);
-    EXPECT_EQ(setup.archive_path_1.str(), "C:\\SITEARC\\");
+    setup_block_load(setup);
+    EXPECT_TRUE(setup_block_save(setup));
+    EXPECT_TRUE(drive.read("C:\\STUDIES\\SETUP.3") == zeros);
+    EXPECT_TRUE(holds_the_files(drive, setup));
+
+    testing::internal::CaptureStdout();
+    const FileFault fault(fail_every(FileOperation::write, ""));
+    setup.left_bp_span = 0x55;
+    EXPECT_FALSE(setup_block_save(setup));
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                HasSubstr("Error saving c:\\studies\\setup.hdw."));
+    EXPECT_NE(drive.setup().left_bp_span, 0x55);
 }
 
 TEST(TestFile, IsTakenBackOnlyWithASoundWindowOfItsOwnProtocol) {

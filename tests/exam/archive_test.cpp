@@ -157,8 +157,7 @@ TEST(Archiving, StoppingAtAnyOperationLosesNothing) {
 TEST_F(Archive, NothingIsWrittenOrRemovedByAnArchiveThatIsntADirectory) {
     archive(patient("EARLIER"));
     write_text("C:\\1", "beside the archive");
-    std::vector<BadSetup> cases = setups_not_the_sites(setup());
-    std::erase_if(cases, [](const BadSetup& bad) { return bad.what.starts_with("export"); });
+    std::vector<BadSetup> cases = archive_1_not_a_directory(setup());
     for (const char* second : {"C:\\SECOND", "SECOND"}) {
         SetupBlock bad_second = setup();
         bad_second.archive_path_2 = second;

@@ -325,9 +325,10 @@ TEST_F(Lists, AnExportWithoutAPathTouchesNothing) {
     write_text("C:\\OUTLINE.TXT", "x");
     for (const char* path : {"", "C:\\OUT"}) {
         change_setup([path](SetupBlock& setup) { setup.export_path_2 = path; });
-        EXPECT_THAT(runs(operate("key e; key e; key p; screenshot error; key enter; key esc")),
-                    IsEmpty());
-        EXPECT_TRUE(screen("error").shows("export error:File error.")) << path;
+        EXPECT_THAT(
+            runs(operate("key e; key e; key p; screenshot error; key enter; key esc; key esc")),
+            IsEmpty());
+        EXPECT_TRUE(screen("error").shows("Export Path 2 must end in \\.")) << path;
         EXPECT_THAT(list("C:\\"), testing::IsSupersetOf({"KEEP", "OUTLINE.TXT"})) << path;
         EXPECT_FALSE(exists("C:\\LOCK.FIL"));
         EXPECT_FALSE(exists("C:\\OUTLOCK.FIL"));

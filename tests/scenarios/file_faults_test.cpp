@@ -239,11 +239,15 @@ public:
 
     void expect_nothing_lost_or_mixed();
     void expect_no_patients_mixed() const;
+    // A save of the setup file that failed was shown on the screen.
+    void expect_failed_save_shown() const;
 
     int file_operations = 0;
 
 private:
     std::string filed() const { return station_->beside("filed"); }
+    // Marks, from the box's process, that a save of the setup file failed.
+    std::string setup_save_failed() const { return station_->beside("setup-save-failed"); }
     std::string left() const { return station_->beside("left"); }
 
     int play(const std::string& script_path, FileFaultHook upset, Fault fault, int n);
@@ -261,6 +265,13 @@ private:
     bool just_renamed_ = false;
 };
 
+// The steps of replacing the setup file, and of moving an unread one aside.
+bool saves_setup(FileOperation operation, std::string_view path) {
+    return dos_upper(path).ends_with("\\SETUP.HDW") &&
+           (operation == FileOperation::create || operation == FileOperation::write ||
+            operation == FileOperation::flush || operation == FileOperation::rename);
+}
+
 // One start of the station, which ends with its script or when the power fails. Returns its count
 // of operations.
 int Trial::play(const std::string& script_path, FileFaultHook upset, Fault fault, int n) {
@@ -270,7 +281,9 @@ int Trial::play(const std::string& script_path, FileFaultHook upset, Fault fault
         keep_track(operation, path);
         if (fault == Fault::power) power.before(operation, path);
         const bool upset_fails = upset && upset(operation, path);
-        return hook(operation, path) || upset_fails;
+        const bool fails = hook(operation, path) || upset_fails;
+        if (fails && saves_setup(operation, path)) write_host_file(setup_save_failed(), "");
+        return fails;
     };
     const Outcome outcome = station_->play(host_file_text(STATION_SOURCE_DIR + script_path));
     EXPECT_NE(outcome.exit_code, BOX_EXIT_ERROR) << outcome.errors;
@@ -328,6 +341,15 @@ std::vector<std::string> Trial::screens() const {
         if (name.ends_with(".png")) screens.push_back(host_file_text(station_->beside(name)));
     }
     return screens;
+}
+
+void Trial::expect_failed_save_shown() const {
+    if (!fs::exists(setup_save_failed())) return;
+    const std::vector<std::string> names = files_in(station_->beside(""));
+    EXPECT_TRUE(std::ranges::any_of(names, [&](const std::string& name) {
+        return name.ends_with(".png") &&
+               station_->screen(name).shows("Error saving c:\\studies\\setup.hdw.");
+    })) << "a save of the setup file failed, and no screen said so";
 }
 
 bool Trial::shows(const std::string& text) const {
@@ -481,8 +503,10 @@ protected:
         }
     }
 
-    // A failure that the operator was not shown changed nothing that left the station.
+    // A failure that the operator was not shown changed nothing that left the station, and a
+    // failed save of the setup is always shown.
     void expect_seen_unless_harmless(const Trial& trial) const {
+        trial.expect_failed_save_shown();
         if (trial.screens() != undisturbed.screens()) return;
         const auto results = without_unreported(trial.results());
         for (const auto& [name, content] : without_unreported(undisturbed.results())) {

@@ -1,8 +1,12 @@
-// A setup file that can't be read when the station starts: the station runs on the built-in
-// defaults, whose archive is not the site's, and must not archive, export or import by them.
+// The setup file as the site has it. One that reads is in force whole, and a path in it that isn't
+// a directory's refuses only what uses it. One that can't be read when the station starts leaves
+// the station on the built-in defaults, whose archive is not the site's, and must not archive,
+// export or import by them, until it reads or the operator saves a record in its place.
 
+#include "common/link/commands.h"
 #include "common/records/archive_index.h"
 #include "platform/host/dos_names.h"
+#include "platform/host/serial_lines.h"
 #include "scenarios/configured_station.h"
 #include "support/bad_setups.h"
 
@@ -74,7 +78,7 @@ TEST(UnreadableSetup, RefusesArchivingExportAndImportUntilTheFileReads) {
 
     EXPECT_TRUE(station.screen("main").shows("Setup file can't be read"));
     EXPECT_TRUE(station.screen("main").shows(
-        "No archiving, export or import until c:\\studies\\setup.hdw reads."));
+        "No archiving, export or import until c:\\studies\\setup.hdw reads or is saved."));
     EXPECT_TRUE(station.screen("import").shows("Setup file unreadable; no import."));
     EXPECT_TRUE(station.screen("archive").shows("Setup file unreadable; no archiving."));
     EXPECT_TRUE(station.screen("export").shows("Setup file unreadable; no export."));
@@ -120,12 +124,13 @@ ArchivingPlaces archiving_places(const LeftExam& station) {
     return places;
 }
 
-// Temp Files, Archive, Arc. Page, Y on the imported patient's exam.
-TEST(UnreadableSetup, ARecordThatCantBeTheSitesArchivesNothing) {
+// Temp Files, Archive, Arc. Page, Y on the imported patient's exam. Zeros are no site's record;
+// a path that isn't a directory's leaves the rest of the record in force.
+TEST(UnreadableSetup, ARecordThatCantBeArchivedByArchivesNothing) {
     std::vector<BadSetup> cases;
     {
         LeftExam station;
-        cases = setups_not_the_sites(station.setup());
+        cases = archive_1_not_a_directory(station.setup());
         SetupBlock bad_second = station.setup();
         bad_second.archive_path_2 = SECOND_ARCHIVE_DIR.substr(0, SECOND_ARCHIVE_DIR.size() - 1);
         cases.push_back({"archive path 2 without its backslash", bad_second});
@@ -138,15 +143,14 @@ TEST(UnreadableSetup, ARecordThatCantBeTheSitesArchivesNothing) {
         const auto before = archiving_places(station);
         station.play(
             "wait 500; screenshot main; key e; wait 500; key a; wait 500; screenshot archive; "
-            "key p; key y; wait 1000; screenshot archived; key enter; wait 500; key esc; "
-            "wait 500; key esc");
-        const bool the_sites = bad.what.starts_with("archive path 2");
-        EXPECT_NE(station.screen("main").shows("Setup file can't be read"), the_sites);
-        if (the_sites) {
-            EXPECT_TRUE(station.screen("archived").shows("Error archiving exam."));
-        } else {
-            EXPECT_TRUE(station.screen("archive").shows("Setup file unreadable; no archiving."));
-        }
+            "key enter; wait 500; key esc; wait 500; key esc");
+        const bool zeros = bad.what == "zeros";
+        EXPECT_EQ(station.screen("main").shows("Setup file can't be read"), zeros);
+        const char* refusal = zeros ? "Setup file unreadable; no archiving."
+                              : bad.what.starts_with("archive path 2")
+                                  ? "Archive Path 2 must end in \\."
+                                  : "Archive Path 1 must end in \\.";
+        EXPECT_TRUE(station.screen("archive").shows(refusal));
         EXPECT_TRUE(station.exists("C:\\DATA\\1.PDF"));
         const ArchivingPlaces after = archiving_places(station);
         EXPECT_EQ(after.names, before.names);
@@ -169,21 +173,36 @@ TEST(UnreadableSetup, RefusesToReindex) {
 }
 
 // The file first reads at the reload after the pressure alignment. Back on the main screen the
-// station takes the record up as start-up would: the remote that the site has, and the import
-// directory emptied under ImportCode bit 0.
+// station takes the record up as start-up would: the remote that the site has, the import
+// directory emptied under ImportCode bit 0, and the import that runs by itself under bit 2.
 TEST(UnreadableSetup, ARecordThatFirstReadsAtACalibrationIsTakenUp) {
     constexpr int START_AND_SETUP = 6;
-    ConfiguredStation station;
+    ConfiguredStation station(IMPORT_CLEAR_AT_START | IMPORT_RUNS_BY_ITSELF);
     station.change_setup([](SetupBlock& setup) { setup.ir_remote_enabled = 1; });
     station.write_text(std::string(IMPORT_DIR) + "IMPORT.DAT", "another patient's");
     station.stand_ins["ZEROSPAN"] = [](Arguments) { return 0; };
     station.file_fault = shell_reads_fail(START_AND_SETUP);
     const Outcome outcome = station.play(
         "wait 500; key s; key y; key d; key c; key b; wait 500; key esc; key esc; key esc; "
-        "wait 500; remote 13; wait 500; key esc; wait 500; key esc");
+        "wait 1000; remote 13; wait 500; key esc; wait 500; key esc");
     EXPECT_THAT(outcome.programs(), Contains("run ZEROSPAN"));
+    EXPECT_THAT(outcome.programs(), Contains(HasSubstr("run FETCH")));
     EXPECT_THAT(outcome.programs(), Contains("run EXAMDESK P"));
-    EXPECT_FALSE(station.exists(std::string(IMPORT_DIR) + "IMPORT.DAT"));
+    const std::string left = std::string(IMPORT_DIR) + "IMPORT.DAT";
+    EXPECT_FALSE(station.exists(left) && station.read_text(left) == "another patient's");
+}
+
+// Where the site's record, read late, places a line that can't be opened, the station ends as it
+// would have at start-up, after the same report.
+TEST(UnreadableSetup, ALineThatTheLateRecordCantOpenEndsTheStationAsAtStartUp) {
+    constexpr int START = 3;
+    ConfiguredStation station;
+    station.change_setup([](SetupBlock& setup) { setup.ir_remote_enabled = 1; });
+    station.options.when_wired = [] { serial_attach(0x2f8, nullptr); };
+    station.file_fault = shell_reads_fail(START);
+    const Outcome outcome = station.play("wait 500; key s; wait 500; key x; wait 500; key esc");
+    EXPECT_THAT(outcome.output, HasSubstr("ISA serial port open got -1 from 0, 2f8, 3"));
+    EXPECT_EQ(outcome.exit_code, 2);
 }
 
 // A station that was never set up runs on the defaults, and archives by them.
@@ -194,6 +213,73 @@ TEST(UnreadableSetup, AMissingFileStillGetsTheDefaults) {
     EXPECT_FALSE(station.screen("main").shows("Setup file can't be read"));
     EXPECT_TRUE(station.archived_in(DEFAULT_ARCHIVE_DIR, "1"));
     EXPECT_EQ(station.read(SETUP_PATH).size(), SETUP_BLOCK_SIZE);
+}
+
+// The site's record as a typo or a full text leaves it: the module still gets the site's
+// transducer zero on the site's line, and the rest of the station runs by the record.
+TEST(SiteSetup, ARecordWithAFieldOffIsInForceWhole) {
+    constexpr uint16_t SITE_MODULE_PORT = 0x2e8;
+    const std::pair<const char*, std::function<void(SetupBlock&)>> cases[] = {
+        {"archive path 1 without its backslash",
+         [](SetupBlock& setup) { setup.archive_path_1 = "C:\\ARCHIVE"; }},
+        {"empty archive path 1", [](SetupBlock& setup) { setup.archive_path_1 = ""; }},
+        {"print control of 64",
+         [](SetupBlock& setup) {
+             setup.print_control =
+                 decltype(setup.print_control)::unterminated(std::string(64, 'P'));
+         }},
+        {"import text of 21",
+         [](SetupBlock& setup) {
+             setup.patient_import_text =
+                 decltype(setup.patient_import_text)::unterminated(std::string(21, 'T'));
+         }},
+        {"export name 1 of 16",
+         [](SetupBlock& setup) {
+             setup.export_name_1 =
+                 decltype(setup.export_name_1)::unterminated(std::string(16, 'N'));
+         }},
+    };
+    for (const auto& [what, field_off] : cases) {
+        SCOPED_TRACE(what);
+        ConfiguredStation station;
+        station.change_setup([&](SetupBlock& setup) {
+            setup.right_bp_offset = 0x91;
+            setup.vascular_port = SITE_MODULE_PORT;
+            field_off(setup);
+        });
+        const Outcome outcome = station.play("wait 500; screenshot main; " +
+                                             begin_study(1, 1, "Ada Example") + "wait 3000");
+        EXPECT_FALSE(station.screen("main").shows("Setup file can't be read"));
+        const Bytes sent = outcome.sent("", SITE_MODULE_PORT);
+        const Bytes site_zero = {LINK_CMD_R_ZERO, 0x91};
+        EXPECT_NE(std::ranges::search(sent, site_zero).begin(), sent.end());
+    }
+}
+
+// Export Path 1 and the Import Path without their backslashes: export and import say which field
+// is off and write nothing, while archiving goes on as the site set it up.
+TEST(SiteSetup, APathThatIsntADirectoryRefusesOnlyWhatUsesIt) {
+    LeftExam station;
+    station.change_setup([](SetupBlock& setup) {
+        setup.export_path_1 = "C:\\OUT";
+        setup.patient_import_path = "C:\\IMPORT";
+    });
+    const auto beside_them = [&] {
+        return std::tuple(station.list("C:\\"), station.list("C:\\OUT\\"),
+                          station.list(std::string(IMPORT_DIR)));
+    };
+    const auto before = beside_them();
+    const Outcome outcome = station.play(
+        "wait 500; key i; wait 500; screenshot import; key enter; wait 500; key e; wait 500; "
+        "key e; wait 500; key p; wait 500; screenshot export; key enter; wait 500; key esc; "
+        "wait 500; key esc; wait 500; " +
+        std::string(ARCHIVE_ALL) + "key esc; wait 500; key esc");
+    EXPECT_TRUE(station.screen("import").shows("Import Path must end in \\."));
+    EXPECT_TRUE(station.screen("export").shows("Export Path 1 must end in \\."));
+    EXPECT_THAT(outcome.programs(), Not(Contains(HasSubstr("FETCH"))));
+    EXPECT_THAT(outcome.programs(), Not(Contains(HasSubstr("SENDER"))));
+    EXPECT_TRUE(before == beside_them());
+    EXPECT_TRUE(station.archived_in(SITE_ARCHIVE_DIR, "1"));
 }
 
 }  // namespace

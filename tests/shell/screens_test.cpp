@@ -82,7 +82,7 @@ TEST(MainScreen, APathWithoutItsBackslashEmptiesNothingBesideIt) {
     });
     const Outcome run = station.run(
         {"STATION"}, "wait 500; key i; wait 500; screenshot import; key enter; touch 200 450");
-    EXPECT_TRUE(station.screen("import").shows("ERR running import control."));
+    EXPECT_TRUE(station.screen("import").shows("Import Path must end in \\."));
     EXPECT_THAT(children_started(run), ElementsAre("run STATION"));
     EXPECT_TRUE(station.exists("C:\\INDEX.TXT"));
 }

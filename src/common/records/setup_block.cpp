@@ -6,7 +6,11 @@
 
 namespace {
 
-// The file holds settings that were never read, the transducer alignment among them.
+// Where an unreadable file is kept when a save takes its place: SETUP.1, SETUP.2, ...
+constexpr std::string_view KEPT_PATH_STEM = "c:\\studies\\setup.";
+constexpr int KEPT_FILES = 99;
+
+// The file is there and the last load couldn't read it: whatever it holds was never taken.
 bool file_unread = false;
 
 // A file from before there were two export destinations keeps its export path.
@@ -18,29 +22,26 @@ void setup_block_fill_defaults(SetupBlock& setup, size_t bytes_read) {
     }
 }
 
-// Text views stop at the NUL or at the field's end.
-template <size_t... Widths>
-bool all_end_within(const Text<Widths>&... texts) {
-    return ((texts.view().size() < Widths) && ...);
-}
-
-// The fields that the form closes with a NUL whenever it is prepared.
-bool texts_end_within(const SetupBlock& setup) {
-    return all_end_within(
-        setup.print_control, setup.data_entry, setup.initial_run, setup.archive_path_1,
-        setup.archive_ext_1, setup.archive_path_2, setup.archive_ext_2, setup.exp_control_1,
-        setup.shut_down_run, setup.export_path_1, setup.patient_import_control,
-        setup.patient_import_path, setup.patient_import_button, setup.patient_import_text,
-        setup.export_button, setup.export_name_1, setup.export_name_2, setup.exp_control_2,
-        setup.export_path_2, setup.button_color);
-}
-
-bool taken(SetupFile found) {
-    return found == SetupFile::whole || found == SetupFile::completed;
+// No site's record is all zeros: its ports and its Data Entry text alone aren't.
+bool holds_only_zeros(std::span<const uint8_t> bytes) {
+    return std::ranges::all_of(bytes, [](uint8_t byte) { return byte == 0; });
 }
 
 void complain(std::string_view what) {
     console_write(std::string(what) + " " + std::string(SETUP_PATH) + ".\n");
+}
+
+// Renames the unread file to the first kept name that is free; true when none is left in the way.
+bool keep_unread_file() {
+    if (!file_unread) return true;
+    for (int kept = 1; kept <= KEPT_FILES; ++kept) {
+        const FileStatus renamed =
+            file_rename(SETUP_PATH, std::string(KEPT_PATH_STEM) + std::to_string(kept));
+        if (renamed == FileStatus::exists) continue;
+        file_unread = renamed != FileStatus::ok && renamed != FileStatus::not_found;
+        return !file_unread;
+    }
+    return false;
 }
 
 }  // namespace
@@ -49,23 +50,22 @@ bool setup_names_directory(std::string_view path) {
     return path.ends_with('\\');
 }
 
+std::string setup_path_refusal(std::string_view field) {
+    return std::string(field) + " must end in \\.";
+}
+
 bool setup_imports(const SetupBlock& setup) {
     return setup_names_directory(setup.patient_import_path.str()) &&
            !setup.patient_import_control.empty();
-}
-
-bool setup_block_is_sound(const SetupBlock& setup) {
-    return texts_end_within(setup) && setup_names_directory(setup.archive_path_1.str());
 }
 
 SetupFile setup_block_read(SetupBlock& setup) {
     SetupBlock read;
     File file = File::open(SETUP_PATH);
     const auto count = file.status() == FileStatus::not_found ? 0 : file.read(bytes_of(read));
-    if (!count) return SetupFile::unreadable;
+    if (!count || (*count > 0 && holds_only_zeros(bytes_of(read).first(*count))))
+        return SetupFile::unreadable;
     setup_block_fill_defaults(read, *count);
-    // Zeros, or another file's bytes, would run the devices and the archive by whatever they hold.
-    if (!setup_block_is_sound(read)) return SetupFile::not_the_sites;
     read.data_dir = setup.data_dir;
     setup = read;
     return *count == SETUP_BLOCK_SIZE ? SetupFile::whole : SetupFile::completed;
@@ -73,17 +73,18 @@ SetupFile setup_block_read(SetupBlock& setup) {
 
 SetupFile setup_block_load(SetupBlock& setup) {
     SetupFile found = setup_block_read(setup);
-    for (int tries = 1; !taken(found) && tries < FILE_READ_TRIES; ++tries)
+    for (int tries = 1; found == SetupFile::unreadable && tries < FILE_READ_TRIES; ++tries)
         found = setup_block_read(setup);
-    file_unread = !taken(found);
-    if (found == SetupFile::unreadable) complain("Error reading");
-    if (found == SetupFile::not_the_sites) complain("No site's setup in");
+    file_unread = found == SetupFile::unreadable;
+    if (file_unread) complain("Error reading");
     if (found == SetupFile::completed) setup_block_save(setup);
     return found;
 }
 
-void setup_block_save(const SetupBlock& setup) {
-    if (file_unread || file_replace(SETUP_PATH, bytes_of(setup)) != FileStatus::ok) {
-        complain("Error saving");
+bool setup_block_save(const SetupBlock& setup) {
+    if (!keep_unread_file() || file_replace(SETUP_PATH, bytes_of(setup)) != FileStatus::ok) {
+        console_write(std::string(SETUP_SAVE_ERROR) + "\n");
+        return false;
     }
+    return true;
 }

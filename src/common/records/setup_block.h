@@ -107,25 +107,31 @@ PIN_OFFSET(SetupBlock, data_dir, 760);
 // stands.
 bool setup_names_directory(std::string_view path);
 
+// What a screen says when such a path refuses what would use it, the field named as System Data
+// names it: "Archive Path 1 must end in \."
+std::string setup_path_refusal(std::string_view field);
+
 // Whether patient import is set up: an import program, and a directory for its files. Without
 // its closing backslash the path would name files beside the import directory, where the import
 // program doesn't write them.
 bool setup_imports(const SetupBlock& setup);
 
-// Whether the record can be the site's: every text that System Data edits ends within its field,
-// as the form leaves it, and archive 1 can be an archive. Nothing may archive by one that isn't.
-bool setup_block_is_sound(const SetupBlock& setup);
-
-// `not_the_sites`: the file reads, but its record can't be the site's.
-enum class SetupFile : uint8_t { whole, completed, unreadable, not_the_sites };
+// `unreadable`: the file is there and fails to read, or holds nothing but zeros, as a save cut
+// short by a power failure can leave it: nothing in it is the site's.
+enum class SetupFile : uint8_t { whole, completed, unreadable };
 
 // Reads the file, and completes a short or missing one from the defaults. `data_dir` stays.
-// A file that is unreadable or not the site's leaves the record as it was.
+// A file that is unreadable leaves the record as it was.
 SetupFile setup_block_read(SetupBlock& setup);
 
-// setup_block_read, tried again when it fails, and a completed record is saved at once. After a
-// failure, saves leave the file alone: it holds settings that weren't taken.
+// setup_block_read, tried again when it fails, and a completed record is saved at once. A file
+// that is there and can't be read is never written over by the load.
 SetupFile setup_block_load(SetupBlock& setup);
 
-// Replaces the file whole. Both say on the console what went wrong.
-void setup_block_save(const SetupBlock& setup);
+// Replaces the file whole; false, and said on the console, when it couldn't. A file that the last
+// load couldn't read is first kept beside it, as the first free one of SETUP.1 to SETUP.99: its
+// bytes may hold the site's settings that nobody could read.
+bool setup_block_save(const SetupBlock& setup);
+
+// What a failed save says.
+constexpr std::string_view SETUP_SAVE_ERROR = "Error saving c:\\studies\\setup.hdw.";

@@ -66,26 +66,28 @@ int export_run(const ExportDestination& destination, const std::string& subject)
 std::vector<ExportDestination> export_destinations(const SetupBlock& setup) {
     std::vector<ExportDestination> destinations = {
         {setup.exp_control_1.str(), setup.export_path_1.str(), setup.export_code_1,
-         setup.export_name_1.str()},
+         setup.export_name_1.str(), "Export Path 1"},
         {setup.exp_control_2.str(), setup.export_path_2.str(), setup.export_code_2,
-         setup.export_name_2.str()},
+         setup.export_name_2.str(), "Export Path 2"},
     };
     std::erase_if(destinations,
                   [](const auto& destination) { return destination.program.empty(); });
-    for (auto& [program, path, code, name] : destinations) {
-        if (name.empty()) name = program.substr(program.rfind('\\') + 1, LONGEST_DESTINATION_NAME);
+    for (ExportDestination& destination : destinations) {
+        const std::string& program = destination.program;
+        if (destination.name.empty())
+            destination.name = program.substr(program.rfind('\\') + 1, LONGEST_DESTINATION_NAME);
     }
     return destinations;
 }
 
 Failure export_lock_and_prepare(const ExportDestination& destination, const ButtonRecord* buttons,
                                 File& lock) {
+    // Its lock and its clearing would be beside the directory, or wherever the program stands.
+    if (!setup_names_directory(destination.path)) return setup_path_refusal(destination.path_field);
     // They may be a patient's who is still waiting for them, so they stay, and no export program
     // runs beside them, not even for the END of the batch.
     if (import_directory_holds_others(svc_setup_block()))
         return "Old files in import path; no export.";
-    // Without a path there is nothing to lock, and the first export will fail.
-    if (destination.path.empty()) return std::nullopt;
     lock = export_open_lock(destination.path, buttons);
     if (!lock) return "Export in use; try again later.";
     if ((destination.code & EXPORT_CLEAR_BEFORE_RUN) != 0) export_directory_clear(destination.path);

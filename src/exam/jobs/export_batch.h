@@ -8,8 +8,9 @@
 struct ExportDestination {
     std::string program;
     std::string path;
-    uint8_t code = 0;  // ExportCode bits
-    std::string name;  // for the screen
+    uint8_t code = 0;             // ExportCode bits
+    std::string name;             // for the screen
+    std::string_view path_field;  // as System Data names it
 };
 
 // Those of the two that have a program.

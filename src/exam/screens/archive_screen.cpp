@@ -53,6 +53,7 @@ void archive_screen(ExamList& list) {
         shown("Setup file unreadable; no archiving.");
         return;
     }
+    if (shown(archive_paths_refuse(svc_setup_block()))) return;
     std::vector<ButtonRecord> buttons = archive_buttons();
     show_buttons(buttons, {BTN_PAGE, BTN_PATIENT, BTN_ALL}, !list.empty());
 

@@ -65,11 +65,6 @@ void export_screen(ExamList& list) {
     }
     std::vector<ExportDestination> destinations = export_destinations(svc_setup_block());
     if (destinations.empty()) return;
-    // A target without its closing backslash counts as none: its lock and its clearing would be
-    // beside the directory, and the export fails as it does without a path.
-    for (ExportDestination& destination : destinations) {
-        if (!setup_names_directory(destination.path)) destination.path.clear();
-    }
     std::vector<ButtonRecord> buttons = export_buttons();
     show_buttons(buttons, {BTN_PAGE, BTN_PATIENT, BTN_ALL, BTN_VIEW}, !list.empty());
     show_buttons(buttons, {BTN_OTHER_DESTINATION}, destinations.size() > 1);

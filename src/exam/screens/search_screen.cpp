@@ -1,6 +1,7 @@
 #include "exam/screens/search_screen.h"
 
 #include "common/gate/client.h"
+#include "common/records/archive_directory.h"
 #include "common/records/archive_index.h"
 #include "exam/jobs/import_data.h"
 #include "exam/screens/exam_session.h"
@@ -105,6 +106,10 @@ void delete_selected(SearchScreen& screen) {
     if (screen.list.empty()) return;
     if (!svc_setup_is_the_sites()) {
         shown("Setup file unreadable; no delete.");
+        return;
+    }
+    if (!archive_1(svc_setup_block()).is_directory()) {
+        shown(setup_path_refusal("Archive Path 1"));
         return;
     }
     if (!svc_confirm()) return;

@@ -55,17 +55,19 @@ bool store_second_copy(const ArchiveDirectory& archive, std::span<const uint8_t>
     return number.has_value();
 }
 
-// Asked before anything is copied: an exam that archive 2 can't take stays in the data directory,
-// and would go into archive 1 once more at the next try.
-bool archives_can_take(const SetupBlock& setup) {
-    const ArchiveDirectory second = archive_2(setup);
-    return archive_1(setup).is_directory() && (second.path.empty() || second.is_directory());
-}
-
 }  // namespace
 
+Failure archive_paths_refuse(const SetupBlock& setup) {
+    if (!archive_1(setup).is_directory()) return setup_path_refusal("Archive Path 1");
+    const ArchiveDirectory second = archive_2(setup);
+    if (!second.path.empty() && !second.is_directory()) return setup_path_refusal("Archive Path 2");
+    return std::nullopt;
+}
+
+// The paths are asked before anything is copied: an exam that archive 2 can't take stays in the
+// data directory, and would go into archive 1 once more at the next try.
 bool archive_exam(const SetupBlock& setup, const std::string& report_name) {
-    if (!archives_can_take(setup)) return false;
+    if (archive_paths_refuse(setup)) return false;
     std::vector<uint8_t> report;
     const std::optional<TestDataRecord> first = exam_first_record(setup, report_name);
     return first && file_read_all(setup.data_dir.str() + report_name, report) == FileStatus::ok &&

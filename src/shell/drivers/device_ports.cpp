@@ -42,9 +42,8 @@ void device_ports_close() {
     link_port_close();
 }
 
-bool device_ports_follow_setup() {
-    if (port_settings(settings.setup) == opened_by) return false;
+std::optional<PortFault> device_ports_follow_setup() {
+    if (port_settings(settings.setup) == opened_by) return std::nullopt;
     device_ports_close();
-    device_ports_open();
-    return true;
+    return device_ports_open();
 }

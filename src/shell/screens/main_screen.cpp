@@ -13,11 +13,23 @@
 #include "shell/screens/main_screen_view.h"
 #include "shell/screens/setup_menus.h"
 #include "shell/settings.h"
+#include "shell/site_steps.h"
 
 namespace {
 
 bool import_code_has(ImportCode bit) {
     return (settings.setup.patient_import_code & bit) != 0;
+}
+
+bool auto_import_pending = false;
+
+std::optional<Leaving> leaving_for(PortFault fault) {
+    switch (fault) {
+    case PortFault::module: return Leaving::no_module_port;
+    case PortFault::remote: return Leaving::no_remote_port;
+    case PortFault::none: break;
+    }
+    return std::nullopt;
 }
 
 // An exam leaves the module in any state.
@@ -27,23 +39,25 @@ void run_exams(Launch entry) {
 }
 
 // What start-up does by the site's record, done once the record first becomes the site's later:
-// at a choice here, or at a calibration's reload in the setup menus.
-void take_up_late_setup() {
-    if (!settings.from_site || settings.taken_up) return;
-    settings.taken_up = true;
+// at a choice here, at a calibration's reload or at a save in the setup menus. A device line that
+// can't be opened where the record places it ends the station, as it does at start-up.
+std::optional<Leaving> take_up_late_setup() {
+    if (!settings.from_site || settings.taken_up) return std::nullopt;
     // The lines were opened by the defaults, where the site's devices may not be; a module found
     // elsewhere has to be checked afresh.
-    if (device_ports_follow_setup()) shell_check_module();
-    lcd_contrast_send(settings.lcd_contrast_level);
-    if (import_code_has(IMPORT_CLEAR_AT_START)) shell_import_export(IMPX_CLEAR);
-    shell_import_export(IMPX_LOAD);
+    if (const std::optional<PortFault> reopened = device_ports_follow_setup()) {
+        if (*reopened != PortFault::none) return leaving_for(*reopened);
+        shell_check_module();
+    }
+    auto_import_pending = site_steps_take();
+    return std::nullopt;
 }
 
 // A setup file that couldn't be read at start-up is read again whenever the operator picks
 // something here.
-void read_late_setup() {
+std::optional<Leaving> read_late_setup() {
     if (!settings.from_site) settings_load();
-    take_up_late_setup();
+    return take_up_late_setup();
 }
 
 // The import directory as the site wants it before a run, and never with another patient's
@@ -56,6 +70,9 @@ int run_import_program() {
 
 void run_import() {
     if (!settings_are_the_sites()) return shell_show_message(NO_SETUP_NO_IMPORT);
+    const SetupBlock& setup = settings.setup;
+    if (!setup.patient_import_control.empty() && !setup_imports(setup))
+        return shell_show_message(setup_path_refusal("Import Path"));
     imported_patient() = {};
     const int ran = run_import_program();
     if (ran == IMPORT_LEFT_OVER) return shell_show_message("ERR clearing import path.");
@@ -81,47 +98,46 @@ bool exit_is_allowed() {
     return menu >= START_MENU_EXIT && menu <= START_MENU_SHUTDOWN;
 }
 
-// The choices that take over the screen. Returns whether the operator chose Exit System.
-bool go_to(int event) {
+// The choices that take over the screen. Returns how the station is left, when it is: by Exit
+// System, or by a device line that the site's record places where it can't be opened.
+std::optional<Leaving> go_to(int event) {
     shell_wait_release(main_buttons());
-    if (!module_ready() && event != BTN_WINDOWS_MODE) return false;
-    read_late_setup();
+    if (!module_ready() && event != BTN_WINDOWS_MODE) return std::nullopt;
+    if (const auto leaving = read_late_setup()) return leaving;
     if (event == BTN_SETUP && shell_confirm() && setup_menu()) {
         let_input_settle();
-        return true;
+        return Leaving::exit;
     }
     if (event == BTN_STUDIES) run_exams(Launch::studies);
     if (event == BTN_TEMP_FILES) run_exams(Launch::temp_files);
     if (event == BTN_LOOKUP) launch_program(Launch::lookup);
     if (event == BTN_IMPORT) run_import();
-    take_up_late_setup();
+    if (const auto leaving = take_up_late_setup()) return leaving;
     main_screen_draw();
-    return false;
+    return std::nullopt;
 }
 
 std::optional<Leaving> act_on(int event) {
-    bool exits = false;
     switch (event) {
     case BTN_CONTRAST_UP: lcd_contrast_up(); break;
     case BTN_CONTRAST_DOWN: lcd_contrast_down(); break;
     case BTN_SHUTDOWN: return Leaving::shutdown;
-    case BTN_EXIT: exits = exit_is_allowed(); break;
+    case BTN_EXIT: return exit_is_allowed() ? std::optional(Leaving::exit) : std::nullopt;
     case BTN_SETUP:
     case BTN_STUDIES:
     case BTN_TEMP_FILES:
     case BTN_LOOKUP:
     case BTN_WINDOWS_MODE:
-    case BTN_IMPORT: exits = go_to(event); break;
+    case BTN_IMPORT: return go_to(event);
     default: break;
     }
-    return exits ? std::optional(Leaving::exit) : std::nullopt;
+    return std::nullopt;
 }
 
 }  // namespace
 
-Leaving main_screen_run() {
-    shell_import_export(IMPX_LOAD);
-    bool auto_import_pending = import_code_has(IMPORT_RUNS_BY_ITSELF);
+Leaving main_screen_run(bool import_runs_by_itself) {
+    auto_import_pending = import_runs_by_itself;
     main_screen_draw();
     while (true) {
         int event = shell_poll_input(main_buttons());

@@ -86,15 +86,17 @@ void draw_patient_grid() {
     }
 }
 
-// Stays on the screen for as long as the station runs on the built-in defaults.
+// Stays on the screen for as long as the station runs on the built-in defaults: until the file
+// reads, or System Data saves the record in its place.
 void draw_setup_warning() {
     const int y1 = SETUP_WARNING_BAND.y1;
     draw_bar(RED, SETUP_WARNING_BAND);
     draw_rule(WHITE, y1);
     draw_rule(WHITE, SETUP_WARNING_BAND.y2);
     draw_text(heading(WHITE), SCREEN_WIDTH / 2, y1 + 2, "Setup file can't be read");
-    draw_text({WHITE, 1, Horizontal::center}, SCREEN_WIDTH / 2, y1 + SETUP_WARNING_LINE_GAP,
-              "No archiving, export or import until " + std::string(SETUP_PATH) + " reads.");
+    draw_text(
+        {WHITE, 1, Horizontal::center}, SCREEN_WIDTH / 2, y1 + SETUP_WARNING_LINE_GAP,
+        "No archiving, export or import until " + std::string(SETUP_PATH) + " reads or is saved.");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "common/ui/drawing.h"
 #include "common/ui/text_8x14.h"
 #include "shell/input/poll.h"
+#include "shell/screens/setup_saving.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void run_menu(std::string_view title, int title_y, const std::vector<MenuItem>& 
         txt_clear_screen();
         btn_draw_table(table.data());
         draw_text(caption(LIGHT_GREEN), SCREEN_WIDTH / 2, title_y, title);
+        if (setup_save_failure_shown()) continue;
         const MenuItem& item = choose(items, table.data());
         if (item.key == KEY_ESC) return;
         item.action();

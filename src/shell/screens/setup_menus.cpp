@@ -1,6 +1,7 @@
 #include "shell/screens/setup_menus.h"
 
 #include "common/gate/graphics_table.h"
+#include "common/records/archive_directory.h"
 #include "common/ui/system_data.h"
 #include "shell/drivers/digital_io.h"
 #include "shell/host_bridge.h"
@@ -9,6 +10,7 @@
 #include "shell/screens/confirm.h"
 #include "shell/screens/menu.h"
 #include "shell/screens/service_screens.h"
+#include "shell/screens/setup_saving.h"
 #include "shell/settings.h"
 
 namespace {
@@ -35,22 +37,26 @@ void align_touch() {
     gfx_setgraphmode();
 }
 
-// Reloading undoes an alignment that was cancelled.
+// Reloading undoes an alignment that was cancelled. The program changed the record in place, so
+// where the file can't be read the record goes back to what it was before.
 void align_pressure() {
+    const SetupBlock before = settings.setup;
     launch_program(Launch::pressure_alignment);
-    settings_load();
+    if (!settings_load()) settings.setup = before;
 }
 
 // A reindex rebuilds the index from archive 1, which only the site's record names.
 void reindex_archive() {
     if (!settings_are_the_sites()) return shell_show_message("Setup file unreadable; no reindex.");
+    if (!archive_1(settings.setup).is_directory())
+        return shell_show_message(setup_path_refusal("Archive Path 1"));
     launch_reindex();
 }
 
 void edit_system_data() {
     sysdata_edit(settings.setup, {shell_poll_input_text, shell_toggle_caps},
                  [](const ButtonRecord* table) { shell_wait_release_text(table); });
-    settings_save();
+    setup_save_asked();
 }
 
 void display_setup_menu() {
@@ -61,7 +67,7 @@ void display_setup_menu() {
                  {"Contrast DOWN", 270, 360, 'b', lcd_contrast_down, true},
                  {"EXIT", 370, 460, KEY_ESC},
              });
-    settings_save();
+    setup_save_asked();
 }
 
 void calibrate_menu() {
