@@ -41,14 +41,14 @@ TEST(ImportRule, AFileGivesItsPatientOnlyWhenItsFirstThreeRecordsAreWhole) {
     std::string("DOE").copy(&records[0], 3);
     std::string("7").copy(&records[IMPORT_RECORD_SIZE], 1);
     drive.write_text("C:\\IMPORT.DAT", records);
-    const ImportHeadRead read = import_head_in("C:\\IMPORT.DAT");
+    const ImportHeadRead read = import_head_read("C:\\IMPORT.DAT");
     ASSERT_EQ(read.result, ImportRead::read);
     EXPECT_EQ(read.head.name.view(), "DOE");
     EXPECT_EQ(read.head.id.view(), "7");
 
     drive.write_text("C:\\IMPORT.DAT", records.substr(0, records.size() - 1));
-    EXPECT_EQ(import_head_in("C:\\IMPORT.DAT").result, ImportRead::too_short);
-    EXPECT_EQ(import_head_in("C:\\NONE.DAT").result, ImportRead::absent);
+    EXPECT_EQ(import_head_read("C:\\IMPORT.DAT").result, ImportRead::too_short);
+    EXPECT_EQ(import_head_read("C:\\NONE.DAT").result, ImportRead::absent);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ enum class Source : uint8_t {
 };
 
 const std::string STALE_ORDER = "order of OLD";
+const std::string IMPORT_DROPPED = "Name or ID changed; import data removed.";
 
 // Import switched off while the exam is renamed, and on again before it is exported.
 enum class Pause : uint8_t {
@@ -71,10 +72,18 @@ struct Case {
 
     // Once a rename leaves the imported patient, the import data is gone for good, whatever the
     // setup said at the time.
-    bool keeps_import() const {
-        return has_import() && std::ranges::all_of(renames, [this](const Identity& who) {
-                   return is_imported_patient(who);
-               });
+    bool keeps_import() const { return keeps_import_through(renames.size()); }
+
+    bool keeps_import_through(size_t count) const {
+        return has_import() && std::ranges::all_of(renames.begin(), renames.begin() + count,
+                                                   [this](const Identity& who) {
+                                                       return is_imported_patient(who);
+                                                   });
+    }
+
+    // The rename that the operator is told of: the one that leaves the exam without its import.
+    bool drops_import_at(size_t rename) const {
+        return keeps_import_through(rename) && !keeps_import_through(rename + 1);
     }
 
     Identity last() const { return renames.empty() ? imported : renames.back(); }
@@ -143,7 +152,8 @@ protected:
         } else if (c.pause == Pause::system_data || c.reopened) {
             script += LEFT + (c.pause == Pause::system_data ? import_control("") : "") + REOPENED;
         }
-        for (const Identity& who : c.renames) script += renamed(who);
+        for (size_t rename = 0; rename < c.renames.size(); ++rename)
+            script += renamed(c.renames[rename], rename);
         if (c.pause != Pause::none)
             script += LEFT + (c.pause == Pause::system_data ? import_control(IMPORT_CONTROL) : "") +
                       REOPENED;
@@ -175,13 +185,17 @@ protected:
     }
 
     // Pat. Info: the name and the ID typed anew, and a letter more for the room so that the
-    // patient data is always saved.
-    static std::string renamed(const Identity& who) {
+    // patient data is always saved. OK for the band that says when the import went with it; the
+    // page list has no use for the key otherwise.
+    static std::string renamed(const Identity& who, size_t rename = 0) {
         std::string cleared;
         for (int i = 0; i < LONGEST_TYPED; ++i) cleared += "key backspace; ";
         return "key pgdn; " + cleared + typed(who.name) + "key enter; " + cleared + typed(who.id) +
-               "key enter; key enter; type X; key esc; wait 500; ";
+               "key enter; key enter; type X; key esc; wait 500; screenshot " +
+               renamed_screen(rename) + "; key enter; wait 500; ";
     }
+
+    static std::string renamed_screen(size_t rename) { return "rename" + std::to_string(rename); }
 
     // What a rule says the export was handed.
     static Bundle expected_bundle(const Case& c) {
@@ -191,6 +205,11 @@ protected:
 
     void expect_as_the_rule_says(const Case& c) {
         EXPECT_THAT(bundles(), ElementsAre(expected_bundle(c)));
+        for (size_t rename = 0; rename < c.renames.size(); ++rename) {
+            EXPECT_EQ(screen(renamed_screen(rename)).shows(IMPORT_DROPPED),
+                      c.drops_import_at(rename))
+                << "rename " << rename;
+        }
         if (c.archived) {
             EXPECT_EQ(built(), "1:" + (c.keeps_import() ? c.imported.name : "") + ' ');
             return;
@@ -246,6 +265,14 @@ TEST_F(ImportIdentity, ANameOnlyAddedToKeepsItsOrder) {
     expect_as_the_rule_says(listed);
 }
 
+// Without an ID the name must stay the same: the order goes, and the operator is told.
+TEST_F(ImportIdentity, ANameWithoutAnIDAddedToLosesItsOrderAndSaysSo) {
+    const Case listed{.imported = {"SMITH", ""}, .renames = {{"SMITH JR", ""}}};
+    take(listed);
+    expect_as_the_rule_says(listed);
+    EXPECT_TRUE(screen(renamed_screen(0)).shows(IMPORT_DROPPED));
+}
+
 // The operator sees the left patient's name on the main screen and takes the exam for them, but
 // it goes no further than that patient.
 TEST_F(ImportIdentity, AnImportLeftByACutOffExamStaysWithItsPatient) {
@@ -254,8 +281,9 @@ TEST_F(ImportIdentity, AnImportLeftByACutOffExamStaysWithItsPatient) {
     expect_as_the_rule_says(left);
 }
 
-// Update History gives the new exam the loaded import without copying it. Once the exam is renamed,
-// what a clear that failed left in the import directory is no longer its import.
+// Update History gives the new exam a copy of the loaded import. Once the exam is renamed, what a
+// clear that failed left in the import directory is no longer its import. The first save fails,
+// since the exam's copy can't be put in place of what stands there, and the second one takes.
 TEST_F(ImportIdentity, AnExamFromHistoryIsRenamedWithoutTheImport) {
     write_empty_index(*this);
     write_taken_exam(*this, 1, patient("ROE", "42"));
@@ -275,8 +303,10 @@ TEST_F(ImportIdentity, AnExamFromHistoryIsRenamedWithoutTheImport) {
                failed.insert(std::string(path)).second;
     };
     operate("key l; wait 500; key u; key 2; wait 1000; screenshot history; " +
-            renamed({"DOE", "7"}) + "key e; key enter; wait 1000; key esc; wait 500; key esc");
+            renamed({"DOE", "7"}) + "screenshot unsaved; key esc; wait 500; key enter; " +
+            "key e; key enter; wait 1000; key esc; wait 500; key esc");
     EXPECT_TRUE(screen("history").shows("Name: ROE"));
+    EXPECT_TRUE(screen("unsaved").shows("Edit Patient Data"));
     EXPECT_THAT(bundles(), ElementsAre(Bundle{"DOE", "", ""}));
 }
 

@@ -1,6 +1,7 @@
 // Where the exam manager uses the import data beyond saving it: the exchange files an export
 // program is handed, and the exam that an imported patient's import begins.
 
+#include "common/records/read_tries.h"
 #include "desk.h"
 
 using testing::Contains;
@@ -62,6 +63,17 @@ TEST_F(ImportUse, NoExamBeginsWithoutTheImportThatWontOpen) {
     EXPECT_TRUE(screen("unread").shows("Error reading patient data."));
     EXPECT_THAT(runs(outcome), Not(Contains(testing::StartsWith("PAIRVOL"))));
     EXPECT_FALSE(exists("C:\\DATA\\1.PDF"));
+}
+
+// The three tries of a Studies fail; the next Studies takes the import that stayed in place.
+TEST_F(ImportUse, AFailedReadAtStudiesLeavesTheImportForTheNextOne) {
+    fail_opens_after_the_exam_is_made(FILE_READ_TRIES);
+    operate(
+        "key enter; key 1; wait 500; key enter; wait 500; screenshot main; key enter; key 1; "
+        "key enter; wait 1000; key esc");
+    EXPECT_TRUE(screen("main").shows("ROE"));
+    EXPECT_EQ(patient_of(1).patient_name.view(), "ROE");
+    EXPECT_EQ(read_text("C:\\DATA\\1.EXP"), "order of ROE");
 }
 
 TEST_F(ImportUse, NoNewStudyBeginsWithoutTheImportThatWontOpen) {

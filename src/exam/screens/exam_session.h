@@ -4,7 +4,8 @@
 
 #include "exam/store/exam_list.h"
 
-void exam_take_new(int protocol_number);
+// False when no exam was begun: it couldn't be made, or its patient data couldn't be read.
+bool exam_take_new(int protocol_number);
 
 // A new exam for the patient of an archived report.
 void exam_take_with_history(int protocol_number, const std::string& archived_report);

@@ -63,7 +63,7 @@ void lay_out_buttons() {
 
 void draw_patient_grid() {
     constexpr std::array<int, 3> RULES = {214, 232, 250};
-    const ImportedPatient& patient = imported_patient();
+    const ImportHead& patient = imported_patient();
     const struct {
         int left, right, column;
         std::string heading, value;
