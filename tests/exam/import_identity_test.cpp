@@ -5,6 +5,7 @@
 #include <random>
 #include <set>
 
+#include "common/records/read_tries.h"
 #include "desk.h"
 #include "exam/store/archiving.h"
 #include "platform/host/dos_names.h"
@@ -51,13 +52,23 @@ enum class Pause : uint8_t {
     unreadable    // the station starts again while its setup file can't be read, on the defaults
 };
 
+// Update History of the archived exam, with the patient imported again.
+enum class FollowUp : uint8_t {
+    none,
+    unchanged,  // the patient data as the archive gave it
+    renamed     // and renamed on Pat. Info
+};
+
 struct Case {
     Source source = Source::program;
     Identity imported = {"ROE", "42"};
+    bool studies_fault = false;     // the first Studies can't read IMPORT.DAT in its three tries
     bool reopened = false;          // taken up again from the current-patient list
     Pause pause = Pause::none;      // around the renames
     std::vector<Identity> renames;  // one Pat. Info each, in turn
     bool archived = false;
+    FollowUp follow_up = FollowUp::none;
+    Identity follow_up_rename;
 
     bool has_import() const { return source != Source::none; }
     bool has_order() const { return source == Source::program || source == Source::left_behind; }
@@ -87,13 +98,28 @@ struct Case {
     }
 
     Identity last() const { return renames.empty() ? imported : renames.back(); }
+
+    // The follow-up takes the import run again only for the patient whom the archive names.
+    bool follow_up_keeps_import() const {
+        return is_imported_patient(last()) &&
+               (follow_up != FollowUp::renamed || is_imported_patient(follow_up_rename));
+    }
+
+    Identity follow_up_patient() const {
+        return follow_up == FollowUp::renamed ? follow_up_rename : last();
+    }
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
     *out << "source " << int(c.source) << ", imported " << c.imported.name << '/' << c.imported.id
          << (c.reopened ? ", reopened" : "") << ", pause " << int(c.pause) << ", renames";
     for (const Identity& who : c.renames) *out << ' ' << who.name << '/' << who.id;
-    *out << (c.archived ? ", archived" : "");
+    *out << (c.archived ? ", archived" : "") << (c.studies_fault ? ", Studies failed once" : "");
+    if (c.follow_up != FollowUp::none) {
+        *out << ", follow-up";
+        if (c.follow_up == FollowUp::renamed)
+            *out << " renamed " << c.follow_up_rename.name << '/' << c.follow_up_rename.id;
+    }
 }
 
 class ImportIdentity : public Desk {
@@ -129,6 +155,7 @@ protected:
             {c.imported.name, c.imported.id},
             c.has_order() ? std::optional("order of " + c.imported.name) : std::nullopt};
         write_text("C:\\IMPORT\\EXPORT.DAT", STALE_ORDER);
+        if (c.follow_up != FollowUp::none) write_empty_index(*this);
         if (c.source == Source::left_behind) {
             write_text("C:\\IMPORT\\IMPORT.DAT", import_file_text(patient.records));
             write_text("C:\\IMPORT\\EXPORT.DAT", *patient.order);
@@ -138,6 +165,10 @@ protected:
         std::string script;
         if (c.source == Source::program || c.source == Source::program_no_order)
             script += "key i; wait 1000; ";
+        if (c.studies_fault) {
+            file_fault = fail_opens_after_the_exam_is_made(FILE_READ_TRIES);
+            script += "key enter; key 1; wait 500; key enter; wait 500; ";
+        }
         // An imported name is not asked for, nor an imported ID; the room always is.
         script += "key enter; key 1; ";
         if (!c.has_import()) script += typed(c.imported.name) + "key enter; ";
@@ -161,6 +192,29 @@ protected:
         script += c.archived ? "key a; key p; key y; wait 1000" : "key esc";
         operate(script);
         file_fault = nullptr;
+        if (c.follow_up != FollowUp::none) follow_up(c);
+    }
+
+    // The patient imported again, and their archived exam followed up in the other protocol.
+    void follow_up(const Case& c) {
+        stand_ins["ARCHKEEP"] = [this](Arguments arguments) {
+            auto header = read_as<ReportHeader>("C:\\DATA\\1.PDF");
+            header.patient = read_as<ReportHeader>(arguments[2]).patient;
+            write("C:\\DATA\\1.PDF", bytes_of(header));
+            return 0;
+        };
+        std::string script = "key i; wait 1000; key l; wait 500; key u; key 2; wait 1000; ";
+        if (c.follow_up == FollowUp::renamed)
+            script += renamed(c.follow_up_rename, c.renames.size());
+        operate(script + "key e; key enter; wait 1000; key esc");
+    }
+
+    static FileFaultHook fail_opens_after_the_exam_is_made(int opens) {
+        return [made = false, opens](FileOperation operation, std::string_view path) mutable {
+            made = made || (operation == FileOperation::create && path.ends_with("\\0.1"));
+            return made && operation == FileOperation::open && path.ends_with("IMPORT.DAT") &&
+                   opens-- > 0;
+        };
     }
 
     static constexpr const char* IMPORT_CONTROL = "C:\\PROGRAMS\\FETCH";
@@ -195,6 +249,10 @@ protected:
                renamed_screen(rename) + "; key enter; wait 500; ";
     }
 
+    static bool is_follow_up_drop(const Case& c) {
+        return c.is_imported_patient(c.last()) && !c.is_imported_patient(c.follow_up_rename);
+    }
+
     static std::string renamed_screen(size_t rename) { return "rename" + std::to_string(rename); }
 
     // What a rule says the export was handed.
@@ -203,15 +261,30 @@ protected:
         return {c.last().name, c.imported.name, c.has_order() ? "order of " + c.imported.name : ""};
     }
 
+    static Bundle expected_follow_up_bundle(const Case& c) {
+        if (!c.follow_up_keeps_import()) return {c.follow_up_patient().name, "", ""};
+        return {c.follow_up_patient().name, c.imported.name,
+                c.has_order() ? "order of " + c.imported.name : ""};
+    }
+
     void expect_as_the_rule_says(const Case& c) {
-        EXPECT_THAT(bundles(), ElementsAre(expected_bundle(c)));
+        if (c.follow_up == FollowUp::none) {
+            EXPECT_THAT(bundles(), ElementsAre(expected_bundle(c)));
+        } else {
+            EXPECT_THAT(bundles(), ElementsAre(expected_bundle(c), expected_follow_up_bundle(c)));
+            if (c.follow_up == FollowUp::renamed) {
+                EXPECT_EQ(screen(renamed_screen(c.renames.size())).shows(IMPORT_DROPPED),
+                          is_follow_up_drop(c));
+            }
+        }
         for (size_t rename = 0; rename < c.renames.size(); ++rename) {
             EXPECT_EQ(screen(renamed_screen(rename)).shows(IMPORT_DROPPED),
                       c.drops_import_at(rename))
                 << "rename " << rename;
         }
         if (c.archived) {
-            EXPECT_EQ(built(), "1:" + (c.keeps_import() ? c.imported.name : "") + ' ');
+            EXPECT_THAT(built(), testing::StartsWith(
+                                     "1:" + (c.keeps_import() ? c.imported.name : "") + ' '));
             return;
         }
         EXPECT_EQ(exists("C:\\DATA\\1.IMP"), c.keeps_import());
@@ -428,6 +501,14 @@ Case generated(uint32_t seed) {
     };
     for (size_t renames = pick(4); renames > 0; --renames)
         c.renames.push_back(choices[pick(choices.size())]);
+    c.studies_fault = c.has_import() && pick(3) == 0;
+    // The archive search finds the exam by the name that the import gives again.
+    const bool imported_again = c.source == Source::program || c.source == Source::program_no_order;
+    if (imported_again && c.last().name.starts_with(a.name) && pick(2) == 0) {
+        c.archived = true;
+        c.follow_up = FollowUp(1 + pick(2));
+        c.follow_up_rename = choices[pick(choices.size())];
+    }
     return c;
 }
 
