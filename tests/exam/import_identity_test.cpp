@@ -43,7 +43,7 @@ enum class Source : uint8_t {
 };
 
 const std::string STALE_ORDER = "order of OLD";
-const std::string IMPORT_DROPPED = "Name or ID changed; import data removed.";
+const std::string IMPORT_DROPPED = "Name or ID changed; import removed.";
 
 // Import switched off while the exam is renamed, and on again before it is exported.
 enum class Pause : uint8_t {

@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* PATIENT_DATA_UNREAD = "Error reading patient data.";
 // The exam's import is no longer its patient's by the rule, and has gone with the save.
-constexpr const char* IMPORT_DROPPED = "Name or ID changed; import data removed.";
+constexpr const char* IMPORT_DROPPED = "Name or ID changed; import removed.";
 
 constexpr int LAST_FIELD = PATIENT_FIELDS - 1;
 
