@@ -76,6 +76,27 @@ TEST_F(ImportUse, AFailedReadAtStudiesLeavesTheImportForTheNextOne) {
     EXPECT_EQ(read_text("C:\\DATA\\1.EXP"), "order of ROE");
 }
 
+// The patient is still the operator's to take an exam of, with the import as it came.
+TEST_F(ImportUse, ARoadThatBeginsNoExamLeavesTheImportInPlace) {
+    const struct {
+        const char* road;
+        const char* script;  // up to the message, and from its OK back to the main screen
+        const char* back;
+        const char* message;
+    } roads[] = {
+        {"a study that won't start", "key enter; key 3; wait 500", "", "Error setting up study"},
+        {"Lookup left", "key l; wait 500", "key esc; wait 500; ",
+         "Database missing: Reindex for speed"},
+    };
+    for (const auto& [road, script, back, message] : roads) {
+        operate(std::string(script) + "; screenshot told; key enter; wait 500; " + back +
+                "screenshot main");
+        EXPECT_TRUE(screen("told").shows(message)) << road;
+        EXPECT_TRUE(screen("main").shows("ROE")) << road;
+        EXPECT_THAT(list("C:\\IMPORT"), ElementsAre("EXPORT.DAT", "IMPORT.DAT")) << road;
+    }
+}
+
 TEST_F(ImportUse, NoNewStudyBeginsWithoutTheImportThatWontOpen) {
     fail_opens_after_the_exam_is_made(std::numeric_limits<int>::max(), 2);
     const Outcome outcome = operate(

@@ -133,12 +133,12 @@ bool exam_take_new(int protocol_number) {
     return create({protocol_number, dos_time()}, list, exam) && take_from_the_start(list, exam);
 }
 
-void exam_take_with_history(int protocol_number, const std::string& archived_report) {
+bool exam_take_with_history(int protocol_number, const std::string& archived_report) {
     ExamList list;
     OpenExam exam;
     if (!create({protocol_number, dos_time(), nullptr, archived_report}, list, exam)) {
         shown(NOT_CREATED);
-        return;
+        return false;
     }
     // The import goes with the new exam now, if it is of the patient whose history is, as the new
     // report names them: the operator may leave the patient data as it came from the archive.
@@ -146,9 +146,9 @@ void exam_take_with_history(int protocol_number, const std::string& archived_rep
     if (import_settle_for(report_name, exam.header.patient) == ImportSettled::failed) {
         shown(PATIENT_DATA_UNSAVED);
         exam_delete_report(svc_setup_block(), report_name);
-        return;
+        return false;
     }
-    take_from_the_start(list, exam);
+    return take_from_the_start(list, exam);
 }
 
 bool exam_take_up(ExamList& list) {

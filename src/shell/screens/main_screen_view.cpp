@@ -105,7 +105,7 @@ const ButtonRecord* main_buttons() {
 
 void main_screen_draw() {
     launch_program(Launch::splash);
-    if (shell_import_export(IMPX_QUERY) < 0) {
+    if (shell_import_export(IMPX_QUERY) != IMPORT_DONE) {
         draw_rule(WHITE, SCREEN_HEIGHT / 2);
     } else {
         draw_patient_grid();
