@@ -60,9 +60,9 @@ constexpr int PAUSE_BEFORE_ANOTHER_TRY_MS = 50;
 
 // Reads by `read_once` while what it gives may be a passing fault, at most FILE_READ_TRIES times.
 template <typename Read, typename Passing>
-auto tried(Read read_once, Passing passing) {
+auto tried(Read read_once, Passing may_pass) {
     auto result = read_once();
-    for (int tries = 1; passing(result) && tries < FILE_READ_TRIES; ++tries) {
+    for (int tries = 1; may_pass(result) && tries < FILE_READ_TRIES; ++tries) {
         delay_ms(PAUSE_BEFORE_ANOTHER_TRY_MS);
         result = read_once();
     }
