@@ -4,7 +4,6 @@
 #include "common/records/read_tries.h"
 #include "common/records/report_file.h"
 #include "common/text/text.h"
-#include "platform/clock.h"
 #include "platform/files.h"
 #include "shell/drivers/spooler.h"
 #include "shell/launcher.h"
@@ -54,18 +53,13 @@ int next_text(char* buffer) {
     return length;
 }
 
-// A file that fails for a moment, as one on a network drive may, is given that long to come back
-// before it is tried again. The platform idles meanwhile.
-constexpr int PAUSE_BEFORE_ANOTHER_TRY_MS = 50;
-
 // Reads by `read_once` while what it gives may be a passing fault, at most FILE_READ_TRIES times.
+// The tries follow each other at once: a fault that the operator never sees must leave the exam
+// as it would have been, and a pause would shift whatever the devices stream into it from then on.
 template <typename Read, typename Passing>
 auto tried(Read read_once, Passing may_pass) {
     auto result = read_once();
-    for (int tries = 1; may_pass(result) && tries < FILE_READ_TRIES; ++tries) {
-        delay_ms(PAUSE_BEFORE_ANOTHER_TRY_MS);
-        result = read_once();
-    }
+    for (int tries = 1; may_pass(result) && tries < FILE_READ_TRIES; ++tries) result = read_once();
     return result;
 }
 
@@ -156,11 +150,11 @@ int unrestored(CopyVerdict verdict) {
 
 // The exam's own exchange files take the place of the last ones, or none do: whatever is left
 // there may be another patient's, and must never be taken for this exam's. An exam whose copy
-// isn't its patient's, or is too short to load, is left with none, and the result says which.
+// isn't its patient's, or is too short to load, is left with none, and the result says which. The
+// exam is named by its report, as 12.PDF, or by its number.
 //
 // The last ones go first and IMPORT.DAT comes last, so that a restore cut short leaves no
 // IMPORT.DAT beside another exam's EXPORT.DAT for the next start to load.
-// The exam is named by its report, as 12.PDF, or by its number.
 int restore(std::string_view exam_file) {
     const int number = leading_number(exam_file);
     if (!exchange_file_remove(IMPORT_FILE) || !exchange_file_remove(EXPORT_FILE))
