@@ -20,15 +20,15 @@ PROGRAM_ENTRY int examdesk_main(Arguments arguments) {
     txt_load_font_pointer();
 
     if (arguments[1].starts_with('M')) {
-        // An imported patient stays loaded until a study has been chosen.
+        // An imported patient stays loaded until an exam has been begun, so that the next Studies
+        // or Lookup takes the import again.
         const int protocol = menu_choose_study();
-        if (protocol <= 0) return 0;
-        exam_take_new(protocol);
+        if (protocol <= 0 || !exam_take_new(protocol)) return 0;
     } else if (arguments[1].starts_with('P')) {
         svc_import_export(IMPX_CLEAR);
         patient_list_screen();
-    } else {
-        archive_search_screen();
+    } else if (!archive_search_screen()) {
+        return 0;
     }
     svc_import_export(IMPX_CLEAR);
     return 0;

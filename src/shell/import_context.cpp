@@ -1,9 +1,9 @@
 #include "shell/import_context.h"
 
 #include "common/files/clearing.h"
-#include "common/records/import_file.h"
 #include "common/records/read_tries.h"
 #include "common/records/report_file.h"
+#include "common/text/text.h"
 #include "platform/files.h"
 #include "shell/drivers/spooler.h"
 #include "shell/launcher.h"
@@ -17,7 +17,7 @@ constexpr std::string_view EXPORT_FILE = EXPORT_FILE_NAME;
 using ImportRecord = Text<IMPORT_RECORD_SIZE>;
 
 struct ImportContext {
-    ImportedPatient patient;
+    ImportHead patient;
     std::string directory;  // whose IMPORT.DAT the patient was loaded from
     ImportRecord record;    // the one read last
     size_t continue_at = 0;
@@ -34,7 +34,8 @@ FileStatus copy_file_blocks(std::string_view source, std::string_view target) {
     return file_copy(source, target, IMPORT_RECORD_SIZE);
 }
 
-bool gone(std::string_view name) {
+// True when the file is no longer there.
+bool exchange_file_remove(std::string_view name) {
     const FileStatus status = file_remove(in_import_directory(name));
     return status == FileStatus::ok || status == FileStatus::not_found;
 }
@@ -52,6 +53,20 @@ int next_text(char* buffer) {
     return length;
 }
 
+// Reads by `read_once` while what it gives may be a passing fault, at most FILE_READ_TRIES times.
+// The tries follow each other at once: a fault that the operator never sees must leave the exam
+// as it would have been, and a pause would shift whatever the devices stream into it from then on.
+template <typename Read, typename Passing>
+auto tried(Read read_once, Passing may_pass) {
+    auto result = read_once();
+    for (int tries = 1; may_pass(result) && tries < FILE_READ_TRIES; ++tries) result = read_once();
+    return result;
+}
+
+bool is_unreadable(int result) {
+    return result == IMPORT_UNREADABLE;
+}
+
 int read_record_once(int number, char* buffer) {
     File file = File::open(in_import_directory(IMPORT_FILE));
     if (!file) return file.status() == FileStatus::not_found ? IMPORT_ABSENT : IMPORT_UNREADABLE;
@@ -66,43 +81,44 @@ int read_record_once(int number, char* buffer) {
 
 int read_record(int number, char* buffer) {
     if (context.patient.name.empty()) return IMPORT_ABSENT;
-    int result = IMPORT_UNREADABLE;
-    for (int tries = 0; result == IMPORT_UNREADABLE && tries < FILE_READ_TRIES; ++tries)
-        result = read_record_once(number, buffer);
-    return result;
+    return tried([&] { return read_record_once(number, buffer); }, is_unreadable);
 }
 
-bool passing(ImportRead result) {
-    return result == ImportRead::unopened || result == ImportRead::unreadable;
+// The file is there, or may be, and may read at the next try.
+bool read_may_pass(const ImportHeadRead& read) {
+    return read.result == ImportRead::unopened || read.result == ImportRead::unreadable;
+}
+
+ImportHeadRead import_head_tried(std::string_view name) {
+    return tried([name] { return import_head_read(in_import_directory(name)); }, read_may_pass);
 }
 
 int load() {
     context.patient.name = {};
-    ImportHeadRead loaded = import_head_in(in_import_directory(IMPORT_FILE));
-    for (int tries = 1; passing(loaded.result) && tries < FILE_READ_TRIES; ++tries)
-        loaded = import_head_in(in_import_directory(IMPORT_FILE));
+    const ImportHeadRead loaded = import_head_tried(IMPORT_FILE);
     switch (loaded.result) {
     case ImportRead::read: break;
     case ImportRead::absent:
     case ImportRead::unopened: return IMPORT_ABSENT;
     default: return IMPORT_FAULTY;
     }
-    const ImportHead& head = loaded.head;
-    context.patient = {head.name, head.id, head.other_text};
+    context.patient = loaded.head;
     context.directory = settings.setup.patient_import_path.str();
-    return 0;
+    return IMPORT_DONE;
+}
+
+FileStatus open_status(std::string_view name) {
+    const File file = File::open(in_import_directory(name));
+    return file ? FileStatus::ok : file.status();
 }
 
 // Whether the loaded patient's IMPORT.DAT is still there. One that is, but fails to open, is said,
 // so that an exam isn't begun as one without import for a passing fault.
 int query() {
     if (context.patient.name.empty()) return IMPORT_ABSENT;
-    FileStatus status = FileStatus::failed;
-    for (int tries = 0; status == FileStatus::failed && tries < FILE_READ_TRIES; ++tries) {
-        const File file = File::open(in_import_directory(IMPORT_FILE));
-        status = file ? FileStatus::ok : file.status();
-    }
-    if (status == FileStatus::ok) return 0;
+    const FileStatus status = tried([] { return open_status(IMPORT_FILE); },
+                                    [](FileStatus once) { return once == FileStatus::failed; });
+    if (status == FileStatus::ok) return IMPORT_DONE;
     return status == FileStatus::not_found ? IMPORT_ABSENT : IMPORT_UNREADABLE;
 }
 
@@ -110,55 +126,52 @@ int query() {
 // be another exam's.
 int forget(int result) {
     context.patient = {};
-    const bool import_gone = gone(IMPORT_FILE);
-    return gone(EXPORT_FILE) && import_gone ? result : IMPORT_LEFT_OVER;
+    const bool import_gone = exchange_file_remove(IMPORT_FILE);
+    return exchange_file_remove(EXPORT_FILE) && import_gone ? result : IMPORT_LEFT_OVER;
 }
 
-// Too short to load, as opposed to unread for a passing fault.
-bool is_short(std::string_view name) {
-    return import_head_in(in_import_directory(name)).result == ImportRead::too_short;
+// The patient whom the exam's report names now; one without a name when it has no report, so
+// that its copy is nobody's. None when the report can't be read.
+std::optional<PatientBlock> patient_of(int exam) {
+    File report = File::open(report_path(settings.setup, exam));
+    if (report.status() == FileStatus::not_found) return PatientBlock{};
+    return report_read_head(std::move(report));
 }
 
-// 0 when the exam's import copy may stand for its import: it is of the patient that the exam's
-// report bears, who may have been renamed since, while import was off or the setup unread. A copy
-// too short to load is let through, for the load to say so.
-int side_files_owner(const std::string& stem, std::string_view exam) {
-    const ImportHeadRead side = import_head_in(stem + "imp");
-    if (side.result == ImportRead::absent || side.result == ImportRead::too_short) return 0;
-    if (side.result != ImportRead::read) return IMPORT_LEFT_OVER;
-    File report = File::open(settings.setup.data_dir.str() + std::string(exam) + ".PDF");
-    // Without its report the exam has no patient, and the copy is nobody's.
-    if (report.status() == FileStatus::not_found) return IMPORT_ABSENT;
-    const std::optional<PatientBlock> patient = report_read_head(std::move(report));
-    if (!patient) return IMPORT_LEFT_OVER;
-    return import_is_patients(side.head, patient->patient_name.view(), patient->patient_id.view())
-               ? 0
-               : IMPORT_ABSENT;
+// The result of a restore that puts nothing back, by what the exam's copy is.
+int unrestored(CopyVerdict verdict) {
+    switch (verdict) {
+    case CopyVerdict::none:
+    case CopyVerdict::foreign: return IMPORT_ABSENT;
+    case CopyVerdict::too_short: return IMPORT_FAULTY;
+    default: return IMPORT_LEFT_OVER;
+    }
 }
 
 // The exam's own exchange files take the place of the last ones, or none do: whatever is left
-// there may be another patient's, and must never be taken for this exam's. An exam whose import
-// is missing or too short to load is left with none, and the result says which.
+// there may be another patient's, and must never be taken for this exam's. An exam whose copy
+// isn't its patient's, or is too short to load, is left with none, and the result says which. The
+// exam is named by its report, as 12.PDF, or by its number.
 //
 // The last ones go first and IMPORT.DAT comes last, so that a restore cut short leaves no
 // IMPORT.DAT beside another exam's EXPORT.DAT for the next start to load.
 int restore(std::string_view exam_file) {
-    const size_t dot = exam_file.find('.');
-    const std::string stem =
-        settings.setup.data_dir.str() +
-        std::string(dot == std::string_view::npos ? exam_file : exam_file.substr(0, dot + 1));
-    if (!gone(IMPORT_FILE) || !gone(EXPORT_FILE)) return forget(IMPORT_LEFT_OVER);
-    if (const int owner = side_files_owner(stem, exam_file.substr(0, dot)); owner < 0)
-        return forget(owner);
-    const FileStatus exported = copy_file_blocks(stem + "exp", in_import_directory(EXPORT_FILE));
+    const int number = leading_number(exam_file);
+    if (!exchange_file_remove(IMPORT_FILE) || !exchange_file_remove(EXPORT_FILE))
+        return forget(IMPORT_LEFT_OVER);
+    const std::optional<PatientBlock> patient = patient_of(number);
+    if (!patient) return forget(IMPORT_LEFT_OVER);
+    const ImportCopy copy = import_copy_of(settings.setup.data_dir.view(), std::to_string(number));
+    const CopyVerdict verdict =
+        import_copy_verdict(copy, patient->patient_name.view(), patient->patient_id.view());
+    if (verdict != CopyVerdict::patients) return forget(unrestored(verdict));
+    const FileStatus exported = copy_file_blocks(copy.order, in_import_directory(EXPORT_FILE));
     if (exported != FileStatus::ok && exported != FileStatus::not_found)
         return forget(IMPORT_LEFT_OVER);
-    const FileStatus imported = copy_file_blocks(stem + "imp", in_import_directory(IMPORT_FILE));
-    if (imported != FileStatus::ok)
-        return forget(imported == FileStatus::not_found ? IMPORT_ABSENT : IMPORT_LEFT_OVER);
+    if (copy_file_blocks(copy.import, in_import_directory(IMPORT_FILE)) != FileStatus::ok)
+        return forget(IMPORT_LEFT_OVER);
     const int loaded = load();
-    if (loaded == 0) return 0;
-    return forget(is_short(IMPORT_FILE) ? IMPORT_FAULTY : IMPORT_LEFT_OVER);
+    return loaded == IMPORT_DONE ? IMPORT_DONE : forget(IMPORT_LEFT_OVER);
 }
 
 // An exam keeps the exchange files it was entered with. A copy that fails is said, since the exam
@@ -168,10 +181,11 @@ int save(int operation, std::string_view target) {
     const bool is_import = operation == IMPX_SAVE_IMPORT;
     const FileStatus status =
         copy_file_blocks(in_import_directory(is_import ? IMPORT_FILE : EXPORT_FILE), target);
-    if (status == FileStatus::ok) return 0;
+    if (status == FileStatus::ok) return IMPORT_DONE;
     if (is_import || status != FileStatus::not_found) return IMPORT_FAULTY;
     const FileStatus removed = file_remove(target);
-    return removed == FileStatus::ok || removed == FileStatus::not_found ? 0 : IMPORT_FAULTY;
+    return removed == FileStatus::ok || removed == FileStatus::not_found ? IMPORT_DONE
+                                                                         : IMPORT_FAULTY;
 }
 
 // Only what the program writes in this run is the new patient's: exchange files that stood there
@@ -179,32 +193,33 @@ int save(int operation, std::string_view target) {
 int run_control() {
     const SetupBlock& setup = settings.setup;
     temp_directory_clear(print_queue());
-    if (!gone(IMPORT_FILE) || !gone(EXPORT_FILE)) return IMPORT_LEFT_OVER;
+    if (!exchange_file_remove(IMPORT_FILE) || !exchange_file_remove(EXPORT_FILE))
+        return IMPORT_LEFT_OVER;
     const SpawnResult result = launch_with_window_mode(
         {setup.patient_import_control.str(), setup.patient_import_path.str(),
          std::to_string(setup.patient_import_code), '"' + setup.patient_import_text.str() + '"'});
-    return result.started() ? 0 : IMPORT_ABSENT;
+    return result.started() ? IMPORT_DONE : IMPORT_ABSENT;
 }
 
 int with_given_text(int operation, std::string_view text) {
     if (operation == IMPX_RESTORE) return restore(text);
     if (operation == IMPX_MATCH_NAME)
-        return text.starts_with(context.patient.name.view()) ? 0 : IMPORT_ABSENT;
+        return text.starts_with(context.patient.name.view()) ? IMPORT_DONE : IMPORT_ABSENT;
     return save(operation, text);
 }
 
 int without_given_text(int operation, char* buffer) {
-    const ImportedPatient& patient = context.patient;
+    const ImportHead& patient = context.patient;
     switch (operation) {
     case IMPX_GET_NAME:
     case IMPX_GET_ID:
         if (buffer == nullptr) return IMPORT_ABSENT;
         give_text((operation == IMPX_GET_NAME ? patient.name : patient.id).view(), buffer);
-        return 0;
+        return IMPORT_DONE;
     case IMPX_CLEAR: {
         const bool emptied = directory_clear(in_import_directory(""));
         context.patient.name = {};
-        return emptied ? 0 : IMPORT_LEFT_OVER;
+        return emptied ? IMPORT_DONE : IMPORT_LEFT_OVER;
     }
     case IMPX_QUERY: return query();
     case IMPX_RUN_CONTROL: return run_control();
@@ -218,7 +233,7 @@ int without_given_text(int operation, char* buffer) {
 
 }  // namespace
 
-ImportedPatient& imported_patient() {
+ImportHead& imported_patient() {
     return context.patient;
 }
 

@@ -3,16 +3,11 @@
 #pragma once
 
 #include "common/gate/import.h"
-#include "common/records/fields.h"
+#include "common/records/import_file.h"
 
-// Records 1 to 3. Without a name nothing is loaded.
-struct ImportedPatient {
-    Text<30> name;
-    Text<30> id;
-    Text<21> other_text;
-};
+// Records 1 to 3 of the loaded import. Without a name nothing is loaded.
+ImportHead& imported_patient();
 
-ImportedPatient& imported_patient();
-
-// `buffer` is a text to work with, an ImportText to fill, or null.
+// `buffer` is a text to work with, an ImportText to fill, or null. An ImportResult, or the length
+// of a text given.
 int shell_import_export(int operation, char* buffer = nullptr);

@@ -7,8 +7,8 @@
 
 using Tests = std::map<int, TestDataRecord>;  // by record number; the others have no data
 
-inline std::optional<std::string> no_import(int) {
-    return std::nullopt;
+inline ImportedText no_import(int) {
+    return {};
 }
 
 // The exam has these tests and no others.

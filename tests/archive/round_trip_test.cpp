@@ -157,9 +157,10 @@ bool carried_as_placed(const RandomExam& exam, const Bytes& report, Notes carrie
 // texts.
 Outcome round_trip(const ScratchDrive& drive, ProtocolDraw& draw, std::string& failure) {
     const RandomExam exam = draw.exam();
-    const auto imports = [&](int record) -> std::optional<std::string> {
+    const auto imports = [&](int record) -> ImportedText {
         const auto found = exam.imports.find(record);
-        return found != exam.imports.end() ? std::optional(found->second) : std::nullopt;
+        if (found == exam.imports.end()) return {};
+        return found->second;
     };
     const Bytes report =
         built_report(drive, EXAM, OWN, protocol_of(exam.records), exam.tests, imports);

@@ -45,8 +45,9 @@ TEST(TextFields, AFixedTextIsKnownInItsFormatWithItsImport) {
     };
     for (const auto& [field, import] : cases) {
         const ScratchDrive drive;
-        const auto imports = [&](int record) {
-            return record == IMPORT_RECORD ? import : std::nullopt;
+        const auto imports = [&](int record) -> ImportedText {
+            if (record != IMPORT_RECORD || !import) return {};
+            return *import;
         };
         const Bytes report = built_report(drive, EXAM, OWN, protocol_of({field}), {}, imports);
         write_menu(drive, {OWN});

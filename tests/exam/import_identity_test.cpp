@@ -5,6 +5,7 @@
 #include <random>
 #include <set>
 
+#include "common/records/read_tries.h"
 #include "desk.h"
 #include "exam/store/archiving.h"
 #include "platform/host/dos_names.h"
@@ -42,6 +43,7 @@ enum class Source : uint8_t {
 };
 
 const std::string STALE_ORDER = "order of OLD";
+const std::string IMPORT_DROPPED = "Name or ID changed; import removed.";
 
 // Import switched off while the exam is renamed, and on again before it is exported.
 enum class Pause : uint8_t {
@@ -50,13 +52,23 @@ enum class Pause : uint8_t {
     unreadable    // the station starts again while its setup file can't be read, on the defaults
 };
 
+// Update History of the archived exam, with the patient imported again.
+enum class FollowUp : uint8_t {
+    none,
+    unchanged,  // the patient data as the archive gave it
+    renamed     // and renamed on Pat. Info
+};
+
 struct Case {
     Source source = Source::program;
     Identity imported = {"ROE", "42"};
+    bool studies_fault = false;     // the first Studies can't read IMPORT.DAT in its three tries
     bool reopened = false;          // taken up again from the current-patient list
     Pause pause = Pause::none;      // around the renames
     std::vector<Identity> renames;  // one Pat. Info each, in turn
     bool archived = false;
+    FollowUp follow_up = FollowUp::none;
+    Identity follow_up_rename;
 
     bool has_import() const { return source != Source::none; }
     bool has_order() const { return source == Source::program || source == Source::left_behind; }
@@ -71,20 +83,43 @@ struct Case {
 
     // Once a rename leaves the imported patient, the import data is gone for good, whatever the
     // setup said at the time.
-    bool keeps_import() const {
-        return has_import() && std::ranges::all_of(renames, [this](const Identity& who) {
-                   return is_imported_patient(who);
-               });
+    bool keeps_import() const { return keeps_import_through(renames.size()); }
+
+    bool keeps_import_through(size_t count) const {
+        return has_import() && std::ranges::all_of(renames.begin(), renames.begin() + count,
+                                                   [this](const Identity& who) {
+                                                       return is_imported_patient(who);
+                                                   });
+    }
+
+    // The rename that the operator is told of: the one that leaves the exam without its import.
+    bool drops_import_at(size_t rename) const {
+        return keeps_import_through(rename) && !keeps_import_through(rename + 1);
     }
 
     Identity last() const { return renames.empty() ? imported : renames.back(); }
+
+    // The follow-up takes the import run again only for the patient whom the archive names.
+    bool follow_up_keeps_import() const {
+        return is_imported_patient(last()) &&
+               (follow_up != FollowUp::renamed || is_imported_patient(follow_up_rename));
+    }
+
+    Identity follow_up_patient() const {
+        return follow_up == FollowUp::renamed ? follow_up_rename : last();
+    }
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
     *out << "source " << int(c.source) << ", imported " << c.imported.name << '/' << c.imported.id
          << (c.reopened ? ", reopened" : "") << ", pause " << int(c.pause) << ", renames";
     for (const Identity& who : c.renames) *out << ' ' << who.name << '/' << who.id;
-    *out << (c.archived ? ", archived" : "");
+    *out << (c.archived ? ", archived" : "") << (c.studies_fault ? ", Studies failed once" : "");
+    if (c.follow_up != FollowUp::none) {
+        *out << ", follow-up";
+        if (c.follow_up == FollowUp::renamed)
+            *out << " renamed " << c.follow_up_rename.name << '/' << c.follow_up_rename.id;
+    }
 }
 
 class ImportIdentity : public Desk {
@@ -120,6 +155,7 @@ protected:
             {c.imported.name, c.imported.id},
             c.has_order() ? std::optional("order of " + c.imported.name) : std::nullopt};
         write_text("C:\\IMPORT\\EXPORT.DAT", STALE_ORDER);
+        if (c.follow_up != FollowUp::none) write_empty_index(*this);
         if (c.source == Source::left_behind) {
             write_text("C:\\IMPORT\\IMPORT.DAT", import_file_text(patient.records));
             write_text("C:\\IMPORT\\EXPORT.DAT", *patient.order);
@@ -129,6 +165,10 @@ protected:
         std::string script;
         if (c.source == Source::program || c.source == Source::program_no_order)
             script += "key i; wait 1000; ";
+        if (c.studies_fault) {
+            file_fault = fail_opens_after_the_exam_is_made(FILE_READ_TRIES);
+            script += "key enter; key 1; wait 500; key enter; wait 500; ";
+        }
         // An imported name is not asked for, nor an imported ID; the room always is.
         script += "key enter; key 1; ";
         if (!c.has_import()) script += typed(c.imported.name) + "key enter; ";
@@ -143,7 +183,8 @@ protected:
         } else if (c.pause == Pause::system_data || c.reopened) {
             script += LEFT + (c.pause == Pause::system_data ? import_control("") : "") + REOPENED;
         }
-        for (const Identity& who : c.renames) script += renamed(who);
+        for (size_t rename = 0; rename < c.renames.size(); ++rename)
+            script += renamed(c.renames[rename], rename);
         if (c.pause != Pause::none)
             script += LEFT + (c.pause == Pause::system_data ? import_control(IMPORT_CONTROL) : "") +
                       REOPENED;
@@ -151,6 +192,29 @@ protected:
         script += c.archived ? "key a; key p; key y; wait 1000" : "key esc";
         operate(script);
         file_fault = nullptr;
+        if (c.follow_up != FollowUp::none) follow_up(c);
+    }
+
+    // The patient imported again, and their archived exam followed up in the other protocol.
+    void follow_up(const Case& c) {
+        stand_ins["ARCHKEEP"] = [this](Arguments arguments) {
+            auto header = read_as<ReportHeader>("C:\\DATA\\1.PDF");
+            header.patient = read_as<ReportHeader>(arguments[2]).patient;
+            write("C:\\DATA\\1.PDF", bytes_of(header));
+            return 0;
+        };
+        std::string script = "key i; wait 1000; key l; wait 500; key u; key 2; wait 1000; ";
+        if (c.follow_up == FollowUp::renamed)
+            script += renamed(c.follow_up_rename, c.renames.size());
+        operate(script + "key e; key enter; wait 1000; key esc");
+    }
+
+    static FileFaultHook fail_opens_after_the_exam_is_made(int opens) {
+        return [made = false, opens](FileOperation operation, std::string_view path) mutable {
+            made = made || (operation == FileOperation::create && path.ends_with("\\0.1"));
+            return made && operation == FileOperation::open && path.ends_with("IMPORT.DAT") &&
+                   opens-- > 0;
+        };
     }
 
     static constexpr const char* IMPORT_CONTROL = "C:\\PROGRAMS\\FETCH";
@@ -175,13 +239,21 @@ protected:
     }
 
     // Pat. Info: the name and the ID typed anew, and a letter more for the room so that the
-    // patient data is always saved.
-    static std::string renamed(const Identity& who) {
+    // patient data is always saved. OK for the band that says when the import went with it; the
+    // page list has no use for the key otherwise.
+    static std::string renamed(const Identity& who, size_t rename = 0) {
         std::string cleared;
         for (int i = 0; i < LONGEST_TYPED; ++i) cleared += "key backspace; ";
         return "key pgdn; " + cleared + typed(who.name) + "key enter; " + cleared + typed(who.id) +
-               "key enter; key enter; type X; key esc; wait 500; ";
+               "key enter; key enter; type X; key esc; wait 500; screenshot " +
+               renamed_screen(rename) + "; key enter; wait 500; ";
     }
+
+    static bool is_follow_up_drop(const Case& c) {
+        return c.is_imported_patient(c.last()) && !c.is_imported_patient(c.follow_up_rename);
+    }
+
+    static std::string renamed_screen(size_t rename) { return "rename" + std::to_string(rename); }
 
     // What a rule says the export was handed.
     static Bundle expected_bundle(const Case& c) {
@@ -189,10 +261,30 @@ protected:
         return {c.last().name, c.imported.name, c.has_order() ? "order of " + c.imported.name : ""};
     }
 
+    static Bundle expected_follow_up_bundle(const Case& c) {
+        if (!c.follow_up_keeps_import()) return {c.follow_up_patient().name, "", ""};
+        return {c.follow_up_patient().name, c.imported.name,
+                c.has_order() ? "order of " + c.imported.name : ""};
+    }
+
     void expect_as_the_rule_says(const Case& c) {
-        EXPECT_THAT(bundles(), ElementsAre(expected_bundle(c)));
+        if (c.follow_up == FollowUp::none) {
+            EXPECT_THAT(bundles(), ElementsAre(expected_bundle(c)));
+        } else {
+            EXPECT_THAT(bundles(), ElementsAre(expected_bundle(c), expected_follow_up_bundle(c)));
+            if (c.follow_up == FollowUp::renamed) {
+                EXPECT_EQ(screen(renamed_screen(c.renames.size())).shows(IMPORT_DROPPED),
+                          is_follow_up_drop(c));
+            }
+        }
+        for (size_t rename = 0; rename < c.renames.size(); ++rename) {
+            EXPECT_EQ(screen(renamed_screen(rename)).shows(IMPORT_DROPPED),
+                      c.drops_import_at(rename))
+                << "rename " << rename;
+        }
         if (c.archived) {
-            EXPECT_EQ(built(), "1:" + (c.keeps_import() ? c.imported.name : "") + ' ');
+            EXPECT_THAT(built(), testing::StartsWith(
+                                     "1:" + (c.keeps_import() ? c.imported.name : "") + ' '));
             return;
         }
         EXPECT_EQ(exists("C:\\DATA\\1.IMP"), c.keeps_import());
@@ -246,6 +338,14 @@ TEST_F(ImportIdentity, ANameOnlyAddedToKeepsItsOrder) {
     expect_as_the_rule_says(listed);
 }
 
+// Without an ID the name must stay the same: the order goes, and the operator is told.
+TEST_F(ImportIdentity, ANameWithoutAnIDAddedToLosesItsOrderAndSaysSo) {
+    const Case listed{.imported = {"SMITH", ""}, .renames = {{"SMITH JR", ""}}};
+    take(listed);
+    expect_as_the_rule_says(listed);
+    EXPECT_TRUE(screen(renamed_screen(0)).shows(IMPORT_DROPPED));
+}
+
 // The operator sees the left patient's name on the main screen and takes the exam for them, but
 // it goes no further than that patient.
 TEST_F(ImportIdentity, AnImportLeftByACutOffExamStaysWithItsPatient) {
@@ -254,8 +354,9 @@ TEST_F(ImportIdentity, AnImportLeftByACutOffExamStaysWithItsPatient) {
     expect_as_the_rule_says(left);
 }
 
-// Update History gives the new exam the loaded import without copying it. Once the exam is renamed,
-// what a clear that failed left in the import directory is no longer its import.
+// Update History gives the new exam a copy of the loaded import. Once the exam is renamed, what a
+// clear that failed left in the import directory is no longer its import. The first save fails,
+// since the exam's copy can't be put in place of what stands there, and the second one takes.
 TEST_F(ImportIdentity, AnExamFromHistoryIsRenamedWithoutTheImport) {
     write_empty_index(*this);
     write_taken_exam(*this, 1, patient("ROE", "42"));
@@ -275,8 +376,10 @@ TEST_F(ImportIdentity, AnExamFromHistoryIsRenamedWithoutTheImport) {
                failed.insert(std::string(path)).second;
     };
     operate("key l; wait 500; key u; key 2; wait 1000; screenshot history; " +
-            renamed({"DOE", "7"}) + "key e; key enter; wait 1000; key esc; wait 500; key esc");
+            renamed({"DOE", "7"}) + "screenshot unsaved; key esc; wait 500; key enter; " +
+            "key e; key enter; wait 1000; key esc; wait 500; key esc");
     EXPECT_TRUE(screen("history").shows("Name: ROE"));
+    EXPECT_TRUE(screen("unsaved").shows("Edit Patient Data"));
     EXPECT_THAT(bundles(), ElementsAre(Bundle{"DOE", "", ""}));
 }
 
@@ -398,6 +501,14 @@ Case generated(uint32_t seed) {
     };
     for (size_t renames = pick(4); renames > 0; --renames)
         c.renames.push_back(choices[pick(choices.size())]);
+    c.studies_fault = c.has_import() && pick(3) == 0;
+    // The archive search finds the exam by the name that the import gives again.
+    const bool imported_again = c.source == Source::program || c.source == Source::program_no_order;
+    if (imported_again && c.last().name.starts_with(a.name) && pick(2) == 0) {
+        c.archived = true;
+        c.follow_up = FollowUp(1 + pick(2));
+        c.follow_up_rename = choices[pick(choices.size())];
+    }
     return c;
 }
 

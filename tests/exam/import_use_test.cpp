@@ -1,6 +1,7 @@
 // Where the exam manager uses the import data beyond saving it: the exchange files an export
 // program is handed, and the exam that an imported patient's import begins.
 
+#include "common/records/read_tries.h"
 #include "desk.h"
 
 using testing::Contains;
@@ -62,6 +63,38 @@ TEST_F(ImportUse, NoExamBeginsWithoutTheImportThatWontOpen) {
     EXPECT_TRUE(screen("unread").shows("Error reading patient data."));
     EXPECT_THAT(runs(outcome), Not(Contains(testing::StartsWith("PAIRVOL"))));
     EXPECT_FALSE(exists("C:\\DATA\\1.PDF"));
+}
+
+// The three tries of a Studies fail; the next Studies takes the import that stayed in place.
+TEST_F(ImportUse, AFailedReadAtStudiesLeavesTheImportForTheNextOne) {
+    fail_opens_after_the_exam_is_made(FILE_READ_TRIES);
+    operate(
+        "key enter; key 1; wait 500; key enter; wait 500; screenshot main; key enter; key 1; "
+        "key enter; wait 1000; key esc");
+    EXPECT_TRUE(screen("main").shows("ROE"));
+    EXPECT_EQ(patient_of(1).patient_name.view(), "ROE");
+    EXPECT_EQ(read_text("C:\\DATA\\1.EXP"), "order of ROE");
+}
+
+// The patient is still the operator's to take an exam of, with the import as it came.
+TEST_F(ImportUse, ARoadThatBeginsNoExamLeavesTheImportInPlace) {
+    const struct {
+        const char* road;
+        const char* script;  // up to the message, and from its OK back to the main screen
+        const char* back;
+        const char* message;
+    } roads[] = {
+        {"a study that won't start", "key enter; key 3; wait 500", "", "Error setting up study"},
+        {"Lookup left", "key l; wait 500", "key esc; wait 500; ",
+         "Database missing: Reindex for speed"},
+    };
+    for (const auto& [road, script, back, message] : roads) {
+        operate(std::string(script) + "; screenshot told; key enter; wait 500; " + back +
+                "screenshot main");
+        EXPECT_TRUE(screen("told").shows(message)) << road;
+        EXPECT_TRUE(screen("main").shows("ROE")) << road;
+        EXPECT_THAT(list("C:\\IMPORT"), ElementsAre("EXPORT.DAT", "IMPORT.DAT")) << road;
+    }
 }
 
 TEST_F(ImportUse, NoNewStudyBeginsWithoutTheImportThatWontOpen) {

@@ -443,6 +443,13 @@ TEST_F(History, ReadsTheConfiguredArchiveAndKeepsTheImport) {
     EXPECT_TRUE(screen("error").shows("Error performing update history."));
 }
 
+// The new exam holds the patient's order though nothing of the patient data was changed.
+TEST_F(History, KeepsTheOrderOfTheImportedPatient) {
+    operate("key l; key u; key 2; wait 500; key esc");
+    EXPECT_EQ(read_text("C:\\DATA\\1.EXP"), "order of DOE");
+    EXPECT_TRUE(exists("C:\\DATA\\1.IMP"));
+}
+
 // Once the history is carried, the archived report that it came from has no more say.
 TEST_F(History, KeepsTheImportThroughAFailedOpenOfTheArchive) {
     file_fault = [done = carried, failed = false](FileOperation operation,

@@ -258,7 +258,7 @@ TEST_F(Desk, ANewStudyStaysWithAPatientWhoWasTypedOverTheImportedOne) {
     study_steps({});
     operate(
         "key enter; key 1; key enter; wait 500; key pgdn; key home; type R; key esc; "
-        "key n; key 2; wait 500; key v; key esc");
+        "key enter; key n; key 2; wait 500; key v; key esc");
     EXPECT_EQ(patient_of(2).patient_name.view(), "ROE");
     EXPECT_EQ(built(), "2: ");
 }

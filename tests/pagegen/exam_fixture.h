@@ -78,8 +78,8 @@ protected:
     }
 
     int run() const {
-        return pagegen_run("C:\\DATA\\", "7", [this](int record) -> std::optional<std::string> {
-            if (!imported.contains(record)) return std::nullopt;
+        return pagegen_run("C:\\DATA\\", "7", [this](int record) -> ImportedText {
+            if (!imported.contains(record)) return {};
             return imported.at(record);
         });
     }

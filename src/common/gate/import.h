@@ -22,15 +22,43 @@ enum ImportOperation : int16_t {
     IMPX_SAVE_IMPORT = -1,
 };
 
-// Results below 0.
-constexpr int IMPORT_ABSENT = -1;
-constexpr int IMPORT_FAULTY = -2;
-// Nothing is loaded, and the import directory may still hold another patient's files, or parts of
-// them: a restore, a clear or an import run couldn't remove them, or a restore couldn't put the
-// exam's own in their place.
-constexpr int IMPORT_LEFT_OVER = -3;
-// A record that is there in the file, but couldn't be read, even when tried again.
-constexpr int IMPORT_UNREADABLE = -4;
+// What an operation answers. One that gives a text answers its length instead, or one of those
+// below IMPORT_DONE.
+enum ImportResult : int16_t {
+    IMPORT_DONE = 0,
+    IMPORT_ABSENT = -1,
+    IMPORT_FAULTY = -2,
+    // Nothing is loaded, and the import directory may still hold another patient's files, or parts
+    // of them: a restore, a clear or an import run couldn't remove them, or a restore couldn't put
+    // the exam's own in their place.
+    IMPORT_LEFT_OVER = -3,
+    // A record that is there in the file, but couldn't be read, even when tried again.
+    IMPORT_UNREADABLE = -4,
+};
+
+// Whether an operation that gives a text gave one, empty or not.
+constexpr bool import_gave_text(int result) {
+    return result >= IMPORT_DONE;
+}
 
 // What an operation that gives a text needs for it.
 using ImportText = std::array<char, 81>;
+
+// The gate's stub, as a child program has it.
+int svc_import_export(int operation, ImportText& text);
+
+// The loaded patient's name and ID, as the shell gives them; empty while none is loaded.
+inline ImportHead import_loaded_head() {
+    ImportText name{};
+    ImportText id{};
+    const bool given = import_gave_text(svc_import_export(IMPX_GET_NAME, name)) &&
+                       import_gave_text(svc_import_export(IMPX_GET_ID, id));
+    return given ? ImportHead{name.data(), id.data()} : ImportHead{};
+}
+
+// Whether the loaded import is of the patient who bears this name and ID. Asked of the loaded
+// name, not of the file: an IMPORT.DAT that can't be opened for a moment must make the use fail,
+// not pass for a patient without import data.
+inline bool import_loaded_is_patients(std::string_view name, std::string_view id) {
+    return import_is_patients(import_loaded_head(), name, id);
+}

@@ -8,9 +8,19 @@ constexpr size_t HEAD_RECORDS = 3;
 
 using ImportRecord = Text<IMPORT_RECORD_SIZE>;
 
+// An order whose import is gone, as when the station stopped between the two removals, is of
+// nobody whom the exam's report could name.
+CopyVerdict order_alone(const ImportCopy& copy) {
+    switch (file_probe(copy.order)) {
+    case FileStatus::not_found: return CopyVerdict::none;
+    case FileStatus::ok: return CopyVerdict::foreign;
+    default: return CopyVerdict::unread;
+    }
+}
+
 }  // namespace
 
-ImportHeadRead import_head_in(std::string_view path) {
+ImportHeadRead import_head_read(std::string_view path) {
     File file = File::open(path);
     if (!file) {
         return {file.status() == FileStatus::not_found ? ImportRead::absent : ImportRead::unopened};
@@ -28,4 +38,22 @@ bool import_is_patients(const ImportHead& imported, std::string_view name, std::
     if (imported_name.empty()) return false;
     if (imported_id.empty()) return name == imported_name;
     return name.starts_with(imported_name) && id == imported_id;
+}
+
+ImportCopy import_copy_of(std::string_view data_dir, std::string_view exam) {
+    const std::string stem = std::string(data_dir) + std::string(exam);
+    return {stem + ".imp", stem + ".exp"};
+}
+
+CopyVerdict import_copy_verdict(const ImportCopy& copy, std::string_view name,
+                                std::string_view id) {
+    const ImportHeadRead side = import_head_read(copy.import);
+    switch (side.result) {
+    case ImportRead::read:
+        return import_is_patients(side.head, name, id) ? CopyVerdict::patients
+                                                       : CopyVerdict::foreign;
+    case ImportRead::absent: return order_alone(copy);
+    case ImportRead::too_short: return CopyVerdict::too_short;
+    default: return CopyVerdict::unread;
+    }
 }

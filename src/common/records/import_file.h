@@ -1,5 +1,5 @@
-// The exchange files that the outside import program writes, and the one rule that says whose
-// patient data they hold.
+// The exchange files that the outside import program writes, an exam's own copy of them, and the
+// one rule that says whose patient data they hold.
 #pragma once
 
 #include "common/records/fields.h"
@@ -26,11 +26,11 @@ enum class ImportRead : uint8_t {
 };
 
 struct ImportHeadRead {
-    ImportRead result = ImportRead::absent;
-    ImportHead head;  // empty unless read
+    ImportRead result = ImportRead::unreadable;  // until read, nothing can be taken from it
+    ImportHead head;                             // empty unless read
 };
 
-ImportHeadRead import_head_in(std::string_view path);
+ImportHeadRead import_head_read(std::string_view path);
 
 // Whether the import that gives this name and ID is of the patient who bears these. An import
 // without a name is nobody's. With an ID the patient keeps it while the ID stays the same and the
@@ -38,3 +38,24 @@ ImportHeadRead import_head_in(std::string_view path);
 // Without an ID the name is all there is to go by, and it must stay the same: SMITHSON, or SMITH
 // JANE, is not SMITH.
 bool import_is_patients(const ImportHead& imported, std::string_view name, std::string_view id);
+
+// An exam's own copy of the exchange files it was entered with: N.imp and N.exp beside its report.
+struct ImportCopy {
+    std::string import;
+    std::string order;
+};
+
+// The copy of the exam whose files are named `exam`, as "12" for 12.PDF.
+ImportCopy import_copy_of(std::string_view data_dir, std::string_view exam);
+
+// Whose an exam's copy is, to the patient whom its report names now.
+enum class CopyVerdict : uint8_t {
+    none,       // the exam holds neither file
+    too_short,  // an import too short to load: nobody's data can be taken from it
+    patients,   // the patient's own, and whole: it may be put back and used
+    foreign,    // another patient's, or an order without its import, which names nobody: it goes
+    unread,     // it couldn't be read, and may be the patient's: it must neither go nor be used
+};
+
+// A patient without a name, as of an exam without a report, owns no copy.
+CopyVerdict import_copy_verdict(const ImportCopy& copy, std::string_view name, std::string_view id);

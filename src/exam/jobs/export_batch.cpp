@@ -95,13 +95,12 @@ Failure export_lock_and_prepare(const ExportDestination& destination, const Butt
     return std::nullopt;
 }
 
-Failure export_entry(const ExportDestination& destination, const ExamList& list,
-                     const CurrentPatientEntry& entry) {
+Failure export_entry(const ExportDestination& destination, const CurrentPatientEntry& entry) {
     // The program takes the exchange files from the import directory, so they have to be the
     // exam's own, or none when it has none it could load: one that couldn't be put in place for a
     // passing fault would leave the export looking whole without them.
     const bool exchange_clean =
-        import_load_for(list, entry) == ImportLoad::own && export_write_info(entry);
+        import_load_for(entry) == ImportLoad::own && export_write_info(entry);
     const int result =
         exchange_clean ? export_run(destination, exam_stem(entry.file_name)) : CHILD_FILE_ERROR;
     svc_import_export(IMPX_CLEAR);

@@ -21,8 +21,7 @@ std::vector<ExportDestination> export_destinations(const SetupBlock& setup);
 Failure export_lock_and_prepare(const ExportDestination& destination, const ButtonRecord* buttons,
                                 File& lock);
 
-Failure export_entry(const ExportDestination& destination, const ExamList& list,
-                     const CurrentPatientEntry& entry);
+Failure export_entry(const ExportDestination& destination, const CurrentPatientEntry& entry);
 
 // Tells the program that the batch is over, and lets go of the lock.
 void export_finish_batch(const ExportDestination& destination, File& lock);

@@ -34,9 +34,8 @@ Failure pagegen_run(const std::string& report_name) {
 Failure report_rebuild(const ExamList& list, const CurrentPatientEntry& entry) {
     if (!list.in_data_directory) return std::nullopt;
     // A page built without the import data that the exam has would go out as if whole.
-    Failure failure = import_load_for(list, entry) == ImportLoad::own
-                          ? pagegen_run(entry.file_name)
-                          : "Error reading patient data.";
+    Failure failure = import_load_for(entry) == ImportLoad::own ? pagegen_run(entry.file_name)
+                                                                : "Error reading patient data.";
     svc_import_export(IMPX_CLEAR);
     return failure;
 }

@@ -26,9 +26,9 @@ std::vector<ButtonRecord> archive_buttons() {
 
 // This page is for good: it is built only with the exam's own import data in place, or with none
 // when the exam has none it could load.
-Failure build_final_page(const ExamList& list, const CurrentPatientEntry& entry) {
-    Failure failure = import_load_for(list, entry) == ImportLoad::own ? pagegen_run(entry.file_name)
-                                                                      : NOT_ARCHIVED;
+Failure build_final_page(const CurrentPatientEntry& entry) {
+    Failure failure =
+        import_load_for(entry) == ImportLoad::own ? pagegen_run(entry.file_name) : NOT_ARCHIVED;
     svc_import_export(IMPX_CLEAR);
     return failure;
 }
@@ -36,7 +36,7 @@ Failure build_final_page(const ExamList& list, const CurrentPatientEntry& entry)
 Failure archive_exams(const ExamList& list, Scope scope) {
     // A page may take tests from the patient's other exams, so all are built before one goes.
     for (const auto& entry : exam_list_pick(list, scope == Scope::page ? Scope::patient : scope)) {
-        if (Failure failure = build_final_page(list, entry)) return failure;
+        if (Failure failure = build_final_page(entry)) return failure;
     }
     Failure failure;
     for (const auto& entry : exam_list_pick(list, scope)) {

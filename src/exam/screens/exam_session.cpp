@@ -19,6 +19,7 @@
 namespace {
 
 constexpr const char* NOT_CREATED = "Error creating page.";
+constexpr const char* PATIENT_DATA_UNSAVED = "Error saving patient data.";
 
 // Stepping back from the first page leads into the patient data from its end.
 void take_pages(OpenExam& exam, int row) {
@@ -68,7 +69,7 @@ void visit(void (*screen)(ExamList&), ExamList& list) {
     const int open_entry = list.cursor.selected;
     screen(list);
     list.cursor.selected = open_entry;
-    import_load_for(list, list.selected());
+    import_load_for(list.selected());
 }
 
 // For the choices after which the exam stays open.
@@ -116,38 +117,45 @@ bool create(const NewExam& request, ExamList& list, OpenExam& exam) {
     return !shown(exam_create(svc_setup_block(), request, list, exam));
 }
 
-void take_from_the_start(ExamList& list, OpenExam& exam) {
+// False when no exam was begun: the patient data wasn't saved.
+bool take_from_the_start(ExamList& list, OpenExam& exam) {
     if (patient_data_edit(exam, FIELD_NAME)) take_pages(exam, 0);
+    const bool begun = exam.has_report;
     page_list(list, exam);
+    return begun;
 }
 
 }  // namespace
 
-void exam_take_new(int protocol_number) {
+bool exam_take_new(int protocol_number) {
     ExamList list;
     OpenExam exam;
-    if (create({protocol_number, dos_time()}, list, exam)) take_from_the_start(list, exam);
+    return create({protocol_number, dos_time()}, list, exam) && take_from_the_start(list, exam);
 }
 
-void exam_take_with_history(int protocol_number, const std::string& archived_report) {
+bool exam_take_with_history(int protocol_number, const std::string& archived_report) {
     ExamList list;
     OpenExam exam;
     if (!create({protocol_number, dos_time(), nullptr, archived_report}, list, exam)) {
         shown(NOT_CREATED);
-        return;
+        return false;
     }
-    // The import is carried into the new exam only if it is of the patient whose history is, as
-    // the new report now names them.
-    if (import_belongs_to(exam.header.patient)) list.import_owner = list.selected().file_name;
-    import_load_for(list, list.selected());
-    take_from_the_start(list, exam);
+    // The import goes with the new exam now, if it is of the patient whose history is, as the new
+    // report names them: the operator may leave the patient data as it came from the archive.
+    const std::string report_name = exam_report_name(exam.number);
+    if (import_settle_for(report_name, exam.header.patient) == ImportSettled::failed) {
+        shown(PATIENT_DATA_UNSAVED);
+        exam_delete_report(svc_setup_block(), report_name);
+        return false;
+    }
+    return take_from_the_start(list, exam);
 }
 
 bool exam_take_up(ExamList& list) {
     std::optional<OpenExam> exam =
         exam_resume(svc_setup_block(), leading_number(list.selected().file_name));
     if (!exam) return false;
-    import_load_for(list, list.selected());
+    import_load_for(list.selected());
     page_list(list, *exam);
     return true;
 }

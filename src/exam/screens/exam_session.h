@@ -4,10 +4,11 @@
 
 #include "exam/store/exam_list.h"
 
-void exam_take_new(int protocol_number);
+// False when no exam was begun: it couldn't be made, or its patient data couldn't be read.
+bool exam_take_new(int protocol_number);
 
-// A new exam for the patient of an archived report.
-void exam_take_with_history(int protocol_number, const std::string& archived_report);
+// A new exam for the patient of an archived report. False when none was begun.
+bool exam_take_with_history(int protocol_number, const std::string& archived_report);
 
 // Opens the selected exam at its page list. False when it can't be opened.
 bool exam_take_up(ExamList& list);

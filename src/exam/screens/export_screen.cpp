@@ -50,7 +50,7 @@ bool export_reports(const ExamList& list, Scope scope, const ExportDestination& 
     File lock;
     if (shown(export_lock_and_prepare(destination, buttons, lock))) return false;
     for (const CurrentPatientEntry& entry : exam_list_pick(list, scope)) {
-        if (shown(export_entry(destination, list, entry))) break;
+        if (shown(export_entry(destination, entry))) break;
     }
     export_finish_batch(destination, lock);
     return true;

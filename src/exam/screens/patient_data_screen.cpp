@@ -11,6 +11,8 @@
 namespace {
 
 constexpr const char* PATIENT_DATA_UNREAD = "Error reading patient data.";
+// The exam's import is no longer its patient's by the rule, and has gone with the save.
+constexpr const char* IMPORT_DROPPED = "Name or ID changed; import removed.";
 
 constexpr int LAST_FIELD = PATIENT_FIELDS - 1;
 
@@ -98,7 +100,9 @@ bool save(OpenExam& exam, const PatientForm& form) {
     const PatientBlock patient = patient_block(form.fields, form.values);
     if (form.on_disk && patient_stored_texts(patient) == patient_stored_texts(exam.header.patient))
         return true;
-    if (!import_settle_for(exam_report_name(exam.number), patient)) return false;
+    const ImportSettled import = import_settle_for(exam_report_name(exam.number), patient);
+    if (import == ImportSettled::failed) return false;
+    if (import == ImportSettled::dropped) shown(IMPORT_DROPPED);
     return exam_save_patient(svc_setup_block(), exam, patient);
 }
 
@@ -140,7 +144,8 @@ bool patient_data_carry_over(OpenExam& exam, const CarryOverFields& carried) {
     PatientForm form{fields, patient_values(fields, exam.header.patient)};
 
     // The operator may have typed another patient over the imported one.
-    if (!import_belongs_to(patient_block(fields, form.values))) svc_import_export(IMPX_CLEAR);
+    if (!import_loaded_is_patients(patient_block(fields, form.values)))
+        svc_import_export(IMPX_CLEAR);
     const std::optional<ImportedFields> imported = import_fields();
     if (imported && !imported->whole) {
         shown(PATIENT_DATA_UNREAD);

@@ -36,6 +36,7 @@ struct SearchScreen {
     const char* second_column = "TYPE";
     bool index_trusted = true;
     bool name_imported = false;
+    bool exam_begun = false;     // by Update History
     bool shows_results = false;  // else the buttons for the parameters
     bool searching_again = false;
 };
@@ -118,11 +119,13 @@ void delete_selected(SearchScreen& screen) {
 }
 
 // False when no exam was asked for after all.
-bool update_history(const ExamList& list) {
+bool update_history(SearchScreen& screen) {
+    const ExamList& list = screen.list;
     if (list.empty()) return false;
     const int protocol = menu_choose_study();
     if (protocol < 0) return false;
-    exam_take_with_history(protocol, exam_list_path(svc_setup_block(), list, list.selected()));
+    screen.exam_begun =
+        exam_take_with_history(protocol, exam_list_path(svc_setup_block(), list, list.selected()));
     return true;
 }
 
@@ -139,7 +142,7 @@ bool act_on(SearchScreen& screen, int code) {
         screen.shows_results = !screen.shows_results;
         screen.searching_again = true;
         break;
-    case BTN_UPDATE_HISTORY: return !update_history(screen.list);
+    case BTN_UPDATE_HISTORY: return !update_history(screen);
     default: return false;
     }
     return true;
@@ -147,7 +150,7 @@ bool act_on(SearchScreen& screen, int code) {
 
 }  // namespace
 
-void archive_search_screen() {
+bool archive_search_screen() {
     SearchScreen screen;
     screen.index_trusted = File::open(ARCHIVE_INDEX_PATH).status() == FileStatus::ok;
     if (!screen.index_trusted) shown(INDEX_MISSING);
@@ -161,6 +164,6 @@ void archive_search_screen() {
         const std::vector<ButtonRecord> buttons = search_buttons(screen);
         const ScrollList rows =
             patient_list_draw_screen(screen.list, buttons.data(), screen.second_column);
-        if (!act_on(screen, scroll_list_choose(rows, buttons.data()))) return;
+        if (!act_on(screen, scroll_list_choose(rows, buttons.data()))) return screen.exam_begun;
     }
 }

@@ -68,12 +68,8 @@ std::string exam_stem(const std::string& report_name) {
         0, report_name.size() - std::min(report_name.size(), REPORT_EXTENSION.size()));
 }
 
-std::string exam_import_path(const SetupBlock& setup, const std::string& report_name) {
-    return setup.data_dir.str() + exam_stem(report_name) + ".imp";
-}
-
-std::string exam_export_path(const SetupBlock& setup, const std::string& report_name) {
-    return setup.data_dir.str() + exam_stem(report_name) + ".exp";
+ImportCopy exam_import_copy(const SetupBlock& setup, const std::string& report_name) {
+    return import_copy_of(setup.data_dir.view(), exam_stem(report_name));
 }
 
 std::optional<TestDataRecord> exam_first_record(const SetupBlock& setup,
@@ -107,8 +103,9 @@ bool exam_delete(const SetupBlock& setup, const std::string& report_name) {
 }
 
 bool exam_delete_side_files(const SetupBlock& setup, const std::string& report_name) {
-    const bool import_gone = remove_if_there(exam_import_path(setup, report_name));
-    return remove_if_there(exam_export_path(setup, report_name)) && import_gone;
+    const ImportCopy copy = exam_import_copy(setup, report_name);
+    const bool import_gone = remove_if_there(copy.import);
+    return remove_if_there(copy.order) && import_gone;
 }
 
 bool exam_delete_leftovers(const SetupBlock& setup, const std::string& report_name) {

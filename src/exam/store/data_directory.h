@@ -2,14 +2,14 @@
 // the import's side files N.imp and N.exp. Only "not found" ever counts as a missing file.
 #pragma once
 
+#include "common/records/import_file.h"
 #include "exam/store/exam_list.h"
 
 // "12.PDF" for exam 12, and "12" for that.
 std::string exam_report_name(int exam);
 std::string exam_stem(const std::string& report_name);
 
-std::string exam_import_path(const SetupBlock& setup, const std::string& report_name);
-std::string exam_export_path(const SetupBlock& setup, const std::string& report_name);
+ImportCopy exam_import_copy(const SetupBlock& setup, const std::string& report_name);
 
 // The first of the exam's identity and test files; each of them names the protocol.
 std::optional<TestDataRecord> exam_first_record(const SetupBlock& setup,

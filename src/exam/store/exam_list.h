@@ -23,9 +23,6 @@ struct ExamList {
     std::vector<CurrentPatientEntry> entries;
     ListCursor cursor;
 
-    // The report of the exam, if any, that has a right to the loaded import without side files.
-    std::string import_owner;
-
     bool empty() const { return entries.empty(); }
     const CurrentPatientEntry& selected() const { return entries[cursor.selected]; }
 };

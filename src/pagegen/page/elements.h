@@ -3,21 +3,19 @@
 #pragma once
 
 #include <functional>
+#include <variant>
 
 #include "common/records/page_rules.h"
 #include "common/records/study_layout.h"
 #include "pagegen/page/page.h"
 
-// The text of a record of the imported patient data: none when no patient is loaded or the
-// import hasn't the record, and `unread` when the record is there but couldn't be read, which a
-// page must not go without.
-struct ImportedText {
-    std::optional<std::string> text;
-    bool unread = false;
+// A record of the imported patient data that is there but couldn't be read: the page must not go
+// without it.
+struct ImportUnread {};
 
-    ImportedText(std::optional<std::string> given = std::nullopt) : text(std::move(given)) {}
-    ImportedText(std::string given) : text(std::move(given)) {}
-};
+// What the imported patient data gives for a record: nothing when no patient is loaded or the
+// import hasn't the record, its text, or ImportUnread.
+using ImportedText = std::variant<std::monostate, std::string, ImportUnread>;
 using ImportReader = std::function<ImportedText(int record)>;
 
 // A record that names no place in the header is left out.

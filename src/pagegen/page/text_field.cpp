@@ -13,9 +13,9 @@ std::optional<std::string> literal_with_import(const TextRecord& record,
     std::string literal(record.text_value.view());
     const int import_record = record.text_import & TEXT_IMPORT_RECORD_MASK;
     const ImportedText given = import_record != 0 ? read_import(import_record) : ImportedText();
-    if (given.unread) return std::nullopt;
-    const std::optional<std::string>& imported = given.text;
-    if (!imported) return literal;
+    if (std::holds_alternative<ImportUnread>(given)) return std::nullopt;
+    const std::string* imported = std::get_if<std::string>(&given);
+    if (imported == nullptr) return literal;
     switch (record.text_import >> TEXT_IMPORT_USE_SHIFT) {
     case IMPORT_BEFORE: return *imported + literal;
     case IMPORT_AFTER: return literal + *imported;

@@ -76,8 +76,8 @@ void run_import() {
     imported_patient() = {};
     const int ran = run_import_program();
     if (ran == IMPORT_LEFT_OVER) return shell_show_message("ERR clearing import path.");
-    if (ran < 0) return shell_show_message("ERR running import control.");
-    if (shell_import_export(IMPX_LOAD) < 0) return;
+    if (ran != IMPORT_DONE) return shell_show_message("ERR running import control.");
+    if (shell_import_export(IMPX_LOAD) != IMPORT_DONE) return;
     if (imported_patient().name.empty()) {
         shell_import_export(IMPX_CLEAR);
     } else if (import_code_has(IMPORT_GOES_ON_TO_STUDIES)) {

@@ -63,7 +63,7 @@ void lay_out_buttons() {
 
 void draw_patient_grid() {
     constexpr std::array<int, 3> RULES = {214, 232, 250};
-    const ImportedPatient& patient = imported_patient();
+    const ImportHead& patient = imported_patient();
     const struct {
         int left, right, column;
         std::string heading, value;
@@ -107,7 +107,7 @@ const ButtonRecord* main_buttons() {
 
 void main_screen_draw() {
     launch_program(Launch::splash);
-    if (shell_import_export(IMPX_QUERY) < 0) {
+    if (shell_import_export(IMPX_QUERY) != IMPORT_DONE) {
         draw_rule(WHITE, SCREEN_HEIGHT / 2);
     } else {
         draw_patient_grid();
