@@ -84,18 +84,9 @@ int read_record(int number, char* buffer) {
     return tried([&] { return read_record_once(number, buffer); }, is_unreadable);
 }
 
-// The file is there, or may be, and may read at the next try.
-bool read_may_pass(const ImportHeadRead& read) {
-    return read.result == ImportRead::unopened || read.result == ImportRead::unreadable;
-}
-
-ImportHeadRead import_head_tried(std::string_view name) {
-    return tried([name] { return import_head_read(in_import_directory(name)); }, read_may_pass);
-}
-
 int load() {
     context.patient.name = {};
-    const ImportHeadRead loaded = import_head_tried(IMPORT_FILE);
+    const ImportHeadRead loaded = import_head_read(in_import_directory(IMPORT_FILE));
     switch (loaded.result) {
     case ImportRead::read: break;
     case ImportRead::absent:

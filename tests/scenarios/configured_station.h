@@ -21,12 +21,15 @@ struct ImportedPatient {
     bool has_order = true;  // the import program writes an EXPORT.DAT for the patient
 };
 
-// The import program gives them in turn.
 inline const std::array<ImportedPatient, 3> IMPORTED = {{
     {"ALPHA", "ROE ALPHA", "ALPHA-11"},
     {"BRAVO", "DOE BRAVO", "BRAVO-22", false},
     {"CHARLIE", "LEE CHARLIE", "CHARLIE-33"},
 }};
+
+// The import program gives them in this order, over and over: the first one comes again to be
+// followed up.
+inline const std::array<size_t, 4> IMPORT_TURNS = {0, 1, 0, 2};
 
 // The text of an import record other than the name and the ID.
 inline std::string imported_text(const ImportedPatient& patient, int record) {
@@ -76,7 +79,7 @@ private:
         const std::string turns = beside("imports");
         const int turn = static_cast<int>(host_file_text(turns).size());
         write_host_file(turns, std::string(turn + 1, '.'));
-        const ImportedPatient& patient = IMPORTED[turn % IMPORTED.size()];
+        const ImportedPatient& patient = IMPORTED[IMPORT_TURNS[turn % IMPORT_TURNS.size()]];
         std::string records;
         for (int record = 1; record <= IMPORTED_RECORDS; ++record) {
             std::string text = record == 1   ? patient.name

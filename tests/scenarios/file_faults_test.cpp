@@ -53,6 +53,8 @@ struct Road {
     // Failures that belong to the road itself, in its first start and in its restart.
     FileFaultHook first_upset = nullptr;
     FileFaultHook restart_upset = nullptr;
+    // The road follows the first patient up, imported again, and exports the new exam last.
+    bool follows_up_imported = false;
 };
 
 int record_of(const std::string& test_name) {
@@ -106,6 +108,7 @@ Road configured_road(const char* name, uint8_t import_code) {
                                 "/scripts/configured-restart.txt");
     // The first patient's archived exam, its pages built with the import.
     road.shown = {imported_text(IMPORTED[0], IMPORTED_RECORDS)};
+    road.follows_up_imported = true;
     return road;
 }
 
@@ -236,6 +239,9 @@ public:
     std::map<std::string, std::string> results() const;
     // A text in what left the station, other than an import file that went with it.
     bool shows(const std::string& text) const;
+    // The order handed over with the last export of a report that names this patient; empty when
+    // none went with it.
+    std::string last_order_of(const std::string& patient_name) const;
 
     void expect_nothing_lost_or_mixed();
     void expect_no_patients_mixed() const;
@@ -357,6 +363,17 @@ bool Trial::shows(const std::string& text) const {
         return !result.first.ends_with("IMPORT.DAT") &&
                result.second.find(text) != std::string::npos;
     });
+}
+
+std::string Trial::last_order_of(const std::string& patient_name) const {
+    std::string order;
+    const std::string exported = station_->beside("exported");
+    for (int bundle = 0; fs::exists(exported + "/" + std::to_string(bundle)); ++bundle) {
+        const std::string folder = exported + "/" + std::to_string(bundle);
+        if (host_file_text(folder + "/REPORT").find(patient_name) == std::string::npos) continue;
+        order = fs::exists(folder + "/EXPORT.DAT") ? host_file_text(folder + "/EXPORT.DAT") : "";
+    }
+    return order;
 }
 
 std::map<std::string, std::string> Trial::results() const {
@@ -494,6 +511,11 @@ protected:
         undisturbed.expect_no_patients_mixed();
         for (const std::string& text : road->shown)
             EXPECT_TRUE(undisturbed.shows(text)) << text << " never left the station";
+        if (road->follows_up_imported) {
+            const std::string order = "order of " + IMPORTED[0].word;
+            EXPECT_NE(undisturbed.last_order_of(IMPORTED[0].name).find(order), std::string::npos)
+                << "the follow-up went without " << order;
+        }
         for (int n = start + stride * share; n <= undisturbed.file_operations;
              n += stride * SHARES) {
             SCOPED_TRACE(text_printf("STATION_FAULT_START=%d, operation %d", start, n));

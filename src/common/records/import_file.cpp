@@ -1,5 +1,6 @@
 #include "common/records/import_file.h"
 
+#include "common/records/read_tries.h"
 #include "platform/files.h"
 
 namespace {
@@ -18,9 +19,12 @@ CopyVerdict order_alone(const ImportCopy& copy) {
     }
 }
 
-}  // namespace
+// The file is there, or may be, and may read at the next try.
+bool may_pass(ImportRead result) {
+    return result == ImportRead::unopened || result == ImportRead::unreadable;
+}
 
-ImportHeadRead import_head_read(std::string_view path) {
+ImportHeadRead head_read_once(std::string_view path) {
     File file = File::open(path);
     if (!file) {
         return {file.status() == FileStatus::not_found ? ImportRead::absent : ImportRead::unopened};
@@ -30,6 +34,15 @@ ImportHeadRead import_head_read(std::string_view path) {
     if (!count) return {ImportRead::unreadable};
     if (*count < sizeof records) return {ImportRead::too_short};
     return {ImportRead::read, {records[0].view(), records[1].view(), records[2].view()}};
+}
+
+}  // namespace
+
+ImportHeadRead import_head_read(std::string_view path) {
+    ImportHeadRead read = head_read_once(path);
+    for (int tries = 1; may_pass(read.result) && tries < FILE_READ_TRIES; ++tries)
+        read = head_read_once(path);
+    return read;
 }
 
 bool import_is_patients(const ImportHead& imported, std::string_view name, std::string_view id) {

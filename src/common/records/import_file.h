@@ -30,6 +30,8 @@ struct ImportHeadRead {
     ImportHead head;                             // empty unless read
 };
 
+// Tried again at once while the file is there, or may be, and fails to open or read: a fault
+// that passes must not make an exam's own import look unreadable.
 ImportHeadRead import_head_read(std::string_view path);
 
 // Whether the import that gives this name and ID is of the patient who bears these. An import
