@@ -131,3 +131,15 @@ int svc_import_export(int operation, ImportText& text) {
 int svc_import_export(int operation, std::string text) {
     return call_with(SVC_IMPORT_EXPORT, text.data(), operation);
 }
+
+ImportHead import_loaded_head() {
+    ImportText name{};
+    ImportText id{};
+    const bool given = import_gave_text(svc_import_export(IMPX_GET_NAME, name)) &&
+                       import_gave_text(svc_import_export(IMPX_GET_ID, id));
+    return given ? ImportHead{name.data(), id.data()} : ImportHead{};
+}
+
+bool import_loaded_is_patients(std::string_view name, std::string_view id) {
+    return import_is_patients(import_loaded_head(), name, id);
+}

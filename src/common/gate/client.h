@@ -67,3 +67,11 @@ ProcTimerBlock& svc_proc_timer();
 int svc_import_export(int operation);
 int svc_import_export(int operation, ImportText& text);
 int svc_import_export(int operation, std::string text);
+
+// The loaded patient's name and ID, as the shell gives them; empty while none is loaded.
+ImportHead import_loaded_head();
+
+// Whether the loaded import is of the patient who bears this name and ID. Asked of the loaded
+// name, not of the file: an IMPORT.DAT that can't be opened for a moment must make the use fail,
+// not pass for a patient without import data.
+bool import_loaded_is_patients(std::string_view name, std::string_view id);

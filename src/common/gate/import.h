@@ -43,22 +43,3 @@ constexpr bool import_gave_text(int result) {
 
 // What an operation that gives a text needs for it.
 using ImportText = std::array<char, 81>;
-
-// The gate's stub, as a child program has it.
-int svc_import_export(int operation, ImportText& text);
-
-// The loaded patient's name and ID, as the shell gives them; empty while none is loaded.
-inline ImportHead import_loaded_head() {
-    ImportText name{};
-    ImportText id{};
-    const bool given = import_gave_text(svc_import_export(IMPX_GET_NAME, name)) &&
-                       import_gave_text(svc_import_export(IMPX_GET_ID, id));
-    return given ? ImportHead{name.data(), id.data()} : ImportHead{};
-}
-
-// Whether the loaded import is of the patient who bears this name and ID. Asked of the loaded
-// name, not of the file: an IMPORT.DAT that can't be opened for a moment must make the use fail,
-// not pass for a patient without import data.
-inline bool import_loaded_is_patients(std::string_view name, std::string_view id) {
-    return import_is_patients(import_loaded_head(), name, id);
-}
